@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace orvaskrules_18_0 {
+
+/// Walks the index tuples (USB number, form copy, ..., line) between two bounds like an odometer, the last
+/// level fastest. A level whose upper bound lies below its lower one is visited at the lower one, so there is
+/// always a first tuple.
+class IndexIterator {
+public:
+    /// Throws std::invalid_argument for bounds that are empty or differ in length.
+    IndexIterator(std::vector<int> von, std::vector<int> bis);
+
+    bool hasNext() const { return hatNaechstes_; }
+    /// Valid until the next call.
+    const std::vector<int>& next();
+    /// Skips a tuple.
+    void weiter();
+
+    /// Pins a level, unless `wert` is 0. False, and no change, for a value outside the level's bounds.
+    /// Throws std::out_of_range for a level that does not exist.
+    bool fixiereEbene(std::size_t ebene, int wert);
+    /// Pins the levels after the USB level, up to the first that refuses.
+    bool fixiereIndizes(const std::vector<int>& index);
+
+private:
+    std::vector<int> von_;
+    std::vector<int> bis_;
+    std::vector<int> aktuell_;
+    std::vector<int> tupel_;
+    bool hatNaechstes_ = true;
+};
+
+} // namespace orvaskrules_18_0
