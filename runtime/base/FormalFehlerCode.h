@@ -67,5 +67,7 @@ inline constexpr char ungueltigeIDNummer[] = "ungueltigeIDNummer";
 inline constexpr char testIDNummer[] = "testIDNummer";
 inline constexpr char ungueltigeIBAN[] = "ungueltigeIBAN";
 inline constexpr char ungueltigeBIC[] = "ungueltigeBIC";
+inline constexpr char ungueltigesDatumTTMMJJ[] = "ungueltigesDatumTTMMJJ";
+inline constexpr char ungueltigesDatumMMJJ[] = "ungueltigesDatumMMJJ";
 
 } // namespace orvaskrules_18_0::FormalFehlerCode
