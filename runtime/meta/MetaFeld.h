@@ -1,0 +1,100 @@
+#pragma once
+
+#include "runtime/base/IMeta.h"
+#include "runtime/base/IMetaDataValidierung.h"
+#include "runtime/meta/MetaElement.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvaskrules_18_0 {
+
+class DarstellungsInformationIntern;
+class MetaDatenartVZApp;
+
+/// What the request "Validierung" answers in place of `true` when it cannot judge the value.
+struct ValidType {
+    enum class Value { UNGEPRUEFT };
+};
+
+/// Whether a value of this field type can be checked only with the tax-number data of the federal states.
+bool benoetigtDefdatenSteuernummer(const std::string& feldtyp);
+
+/// One field of a data kind. What belongs to its format, it answers from its format definition.
+class MetaFeld final : public MetaElement<IMetaFeld> {
+public:
+    /// (form copy, line) to a text: the type of "KZ" and "SB".
+    using TexteJeInstanz = std::map<std::pair<unsigned long, unsigned long>, std::string>;
+    /// Running numbers of form copies; 0 stands for all.
+    using LaufendeNummern = std::vector<unsigned long>;
+
+    /// Each member becomes the attribute of its name.
+    struct Attribute {
+        std::string name;
+        std::string pfadName;
+        /// Null in a source data kind.
+        const IMetaVordruck* vordruck = nullptr;
+        long maxZeile = 1;
+        TexteJeInstanz kz;
+        TexteJeInstanz sb;
+        std::string xpathTemplate;
+        std::string formatKennzeichen;
+        std::string uniqueName;
+        std::string sonderdruck;
+        std::string eingefuegtKennzeichen;
+        bool ersteSeiteFeld = false;
+        LaufendeNummern pflichtfeld;
+        LaufendeNummern vordruckPflichtfeld;
+        std::string vordruckZeilennummer;
+        std::string druckText;
+        int validierung = 0;
+    };
+
+    /// The data kind and the format definition outlive the field.
+    MetaFeld(const MetaDatenartVZApp* owner, const IFormatDefinition* formatDefinition, Attribute attribute);
+
+    /// Finds the field's index levels. Requires that `meta` has every group on the field's path.
+    void setPfadeUndMaxIndices(const MetaDatenartVZApp* meta);
+
+    const boost::any& getWert(const std::string& schluessel) const override;
+    const std::string& getKZ(unsigned long lfdNr, unsigned long zeile) const override;
+    boost::any getWertParams(const std::string& schluessel,
+                             const std::vector<boost::any>& parameter) const override;
+    const std::string& getSB(unsigned long lfdNr, unsigned long zeile) const override;
+    std::string getXPath(unsigned long lfdNr, unsigned long zeile) const override;
+    std::string convert(const std::string& wert, const DarstellungsInformation* darstellung,
+                        bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const override;
+
+    const std::string& getPfadName() const;
+    const std::string& getUniqueName() const;
+    const std::string& getFeldtyp() const;
+    const IFormatDefinition* getFormatDefinition() const { return formatDefinition_; }
+
+    /// The lists behind "Pflichtfeld" and "VordruckPflichtfeld"; getWert says only whether they hold 0.
+    const LaufendeNummern& getPflichtLfdNr() const { return pflichtLfdNr_; }
+    const LaufendeNummern& getVordruckPflichtLfdNr() const { return vordruckPflichtLfdNr_; }
+
+private:
+    void bestimmeLaengen();
+
+    int getJahr() const;
+    DarstellungsInformationIntern bereiteVor(const DarstellungsInformation& darstellung) const;
+    /// The format's message when it rejects the value.
+    std::optional<std::string> findeFormatfehler(const std::string& wert, const IIdentifier& instanz,
+                                                 const DarstellungsInformationIntern& darstellung,
+                                                 const IDefdatenSteuernummer* defdaten) const;
+
+    boost::any validiere(const std::string& wert) const;
+    boost::any getLaenge(const std::string& schluessel, const std::vector<boost::any>& parameter) const;
+    int getDarstellungsLaenge(bool maximal, const DarstellungsInformationIntern& darstellung) const;
+
+    const MetaDatenartVZApp* owner_;
+    const IFormatDefinition* formatDefinition_;
+    LaufendeNummern pflichtLfdNr_;
+    LaufendeNummern vordruckPflichtLfdNr_;
+};
+
+} // namespace orvaskrules_18_0

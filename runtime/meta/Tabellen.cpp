@@ -1,0 +1,11 @@
+#include "runtime/meta/Tabellen.h"
+
+#include <stdexcept>
+
+namespace orvaskrules_18_0 {
+
+void wirfTabellenFehler(const std::string& grund) {
+    throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. " + grund);
+}
+
+} // namespace orvaskrules_18_0
