@@ -56,7 +56,7 @@ public:
     /// The data kind and the format definition outlive the field.
     MetaFeld(const MetaDatenartVZApp* owner, const IFormatDefinition* formatDefinition, Attribute attribute);
 
-    /// Finds the field's index levels. Requires that `meta` has every group on the field's path.
+    /// Finds the field's index levels among the groups of `meta` on its path.
     void setPfadeUndMaxIndices(const MetaDatenartVZApp* meta);
 
     const boost::any& getWert(const std::string& schluessel) const override;
@@ -78,6 +78,11 @@ public:
     const LaufendeNummern& getVordruckPflichtLfdNr() const { return vordruckPflichtLfdNr_; }
 
 private:
+    struct Laengen {
+        int min;
+        int max;
+    };
+
     void bestimmeLaengen();
 
     int getJahr() const;
@@ -89,7 +94,8 @@ private:
 
     boost::any validiere(const std::string& wert) const;
     boost::any getLaenge(const std::string& schluessel, const std::vector<boost::any>& parameter) const;
-    int getDarstellungsLaenge(bool maximal, const DarstellungsInformationIntern& darstellung) const;
+    Laengen getDatumLaengen(const DarstellungsInformationIntern& darstellung) const;
+    Laengen getKaestchenLaengen(const DarstellungsInformationIntern& darstellung) const;
 
     const MetaDatenartVZApp* owner_;
     const IFormatDefinition* formatDefinition_;

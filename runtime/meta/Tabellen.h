@@ -138,5 +138,7 @@ struct RegelwerkTabellen {
 
 /// Throws the std::runtime_error for tables that contradict themselves.
 [[noreturn]] void wirfTabellenFehler(const std::string& grund);
+/// The same for a record that names something which is not there.
+[[noreturn]] void wirfVerweisFehler(std::string_view eintrag, const std::string& fehlend);
 
 } // namespace orvaskrules_18_0
