@@ -19,6 +19,7 @@ namespace orvaskrules_18_0 {
 
 class MetaContainer;
 class MetaFeld;
+class MetaLokalePflichtInfo;
 class MetaRegel;
 class MetaVordruck;
 class QuelldatenartMerkmale;
@@ -39,6 +40,12 @@ public:
                       std::span<const FeldEintrag> felder, const ValidatorFeldData* feldData,
                       const boost::gregorian::date* bezugsdatum);
     ~MetaDatenartVZApp() override;
+
+    /// Stores copies of the rule set's local mandatory-field rules, in place of any earlier ones.
+    void setPflichtInfos(const std::vector<MetaLokalePflichtInfo>& additivPflichtfeld,
+                         const std::vector<MetaLokalePflichtInfo>& additivPflichtmenge,
+                         const std::vector<MetaLokalePflichtInfo>& vordruckPflichtfeld,
+                         const std::vector<MetaLokalePflichtInfo>& vordruckPflichtmenge);
 
     /// The application, the data kind, the year or application version, and the rule language's version.
     const std::string& getName() const override { return name_; }

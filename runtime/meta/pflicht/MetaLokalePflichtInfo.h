@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/Identifier.h"
+#include "runtime/base/IndexIterator.h"
 
 #include <cstddef>
 #include <set>
@@ -78,7 +79,9 @@ private:
                           std::vector<FeldPfad> folge, std::string_view lfdNrBereich,
                           std::string_view zeilenBereich);
 
-    std::vector<Belegung> getBelegungen(const Instanzen& menge, long usb) const;
+    /// Each open position runs from the lowest to the highest value in range that `menge` has there.
+    IndexIterator getIndexTupel(const Instanzen& menge) const;
+    Belegung getBelegung(const std::vector<int>& tupel, long usb) const;
     bool liegtImBereich(const std::vector<int>& indices, std::size_t position) const;
 
     std::vector<FeldPfad> bedingung_;
