@@ -2,10 +2,16 @@
 
 SOURCES = $(shell find $(wildcard apps bench fuzz host plugin ruleset runtime tests) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build test sanitize format check-format clean
+CASE = examples/stimmig.json
+
+.PHONY: build run test sanitize format check-format clean
 
 build: configure-release
 	cmake --build --preset release
+
+run: configure-release
+	@cmake --build --preset release --target kafu-check
+	build/release/bin/kafu-check "$(CASE)"
 
 test: build
 	ctest --preset release

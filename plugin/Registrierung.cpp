@@ -50,7 +50,8 @@ void registrierePlugin(WuxoPluginV1& plugin, int jahr, const wuxo::Unterfallart&
     biete(std::move(pruefung), "wuxo_plugin_get_check_service");
     biete(WuxoFeldInfoDatenServiceErweiterung(unterfallart, zeitraum), "wuxo_plugin_get_daten_service");
     if (optionen.mitXPathMapping)
-        biete(WuxoXPathMappingServiceErweiterung(unterfallart, zeitraum), "wuxo_plugin_get_xpath_mapping_service");
+        biete(WuxoXPathMappingServiceErweiterung(unterfallart, zeitraum),
+              "wuxo_plugin_get_xpath_mapping_service");
 }
 
 void registrierePluginFuerUnterfallart(WuxoPluginV1& plugin, int jahr, const char* unterfallart,
@@ -59,7 +60,8 @@ void registrierePluginFuerUnterfallart(WuxoPluginV1& plugin, int jahr, const cha
 }
 
 void addLabelInformationen(orvaskrules_18_0::IValidator& validator, WuxoPluginV1& plugin,
-                           const wuxo::Unterfallart& unterfallart, const wuxo::Veranlagungszeitraum& zeitraum) {
+                           const wuxo::Unterfallart& unterfallart,
+                           const wuxo::Veranlagungszeitraum& zeitraum) {
     const orvaskrules_18_0::IMetaDatenartVZApp& meta = *validator.getMeta();
     plugin.addLabelInformation({
         .unterfallart = unterfallart,

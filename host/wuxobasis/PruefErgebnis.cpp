@@ -17,7 +17,8 @@ void WuxoPruefErgebnis::addFehler(const RegelId& regelId, const FehlerId& fehler
 }
 
 void WuxoPruefErgebnis::addFehler(const RegelId& regelId, const FehlerId& fehlerId, int usb,
-                                  const std::string& feld, Nummer lfdNr, Nummer zeile, const std::string& text) {
+                                  const std::string& feld, Nummer lfdNr, Nummer zeile,
+                                  const std::string& text) {
     meldungen_.push_back({Art::fehler, regelId, fehlerId, {usb, feld, lfdNr, zeile}, text});
 }
 
@@ -31,7 +32,8 @@ void WuxoPruefErgebnis::addFehler(const RegelId& regelId, const FehlerId& fehler
 }
 
 void WuxoPruefErgebnis::addHinweis(const RegelId& regelId, const FehlerId& fehlerId, int usb,
-                                   const std::string& feld, Nummer lfdNr, Nummer zeile, const std::string& text) {
+                                   const std::string& feld, Nummer lfdNr, Nummer zeile,
+                                   const std::string& text) {
     meldungen_.push_back({Art::hinweis, regelId, fehlerId, {usb, feld, lfdNr, zeile}, text});
 }
 

@@ -37,8 +37,8 @@ public:
         Art art;
         RegelId regelId;
         FehlerId fehlerId;
-        /// With the numbers as they were passed. The name is empty for the whole case; for a list it holds the
-        /// names of its fields, separated by commas.
+        /// With the numbers as they were passed. The name is empty for the whole case; for a list it holds
+        /// the names of its fields, separated by commas.
         FeldSchluessel feld;
         std::string text;
     };
@@ -49,10 +49,11 @@ public:
     virtual void addFehler(const RegelId& regelId, const FehlerId& fehlerId, const std::string& text);
     virtual void addFehler(const RegelId& regelId, const FehlerId& fehlerId, int usb, const std::string& feld,
                            Nummer lfdNr, Nummer zeile, const std::string& text);
-    virtual void addFehler(const RegelId& regelId, const FehlerId& fehlerId, const FeldSchluesselListe& felder,
-                           int usb, Nummer lfdNr, Nummer zeile, const std::string& text);
-    virtual void addHinweis(const RegelId& regelId, const FehlerId& fehlerId, int usb, const std::string& feld,
-                            Nummer lfdNr, Nummer zeile, const std::string& text);
+    virtual void addFehler(const RegelId& regelId, const FehlerId& fehlerId,
+                           const FeldSchluesselListe& felder, int usb, Nummer lfdNr, Nummer zeile,
+                           const std::string& text);
+    virtual void addHinweis(const RegelId& regelId, const FehlerId& fehlerId, int usb,
+                            const std::string& feld, Nummer lfdNr, Nummer zeile, const std::string& text);
 
     /// Ids are compared by their texts. Hints do not count.
     virtual bool enthaeltFehler(const FehlerId& fehlerId) const;

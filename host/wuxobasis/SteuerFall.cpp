@@ -50,18 +50,30 @@ void SteuerFallFeldWerteIterator::geheZu(FeldWerte::const_iterator position) {
     geprueft = false;
 }
 
-const std::string& SteuerFallFeldWerteIterator::getName() const { return position_->first.getName(); }
-int SteuerFallFeldWerteIterator::getIndex() const { return position_->first.getIndex(); }
-Nummer SteuerFallFeldWerteIterator::getLfdNr() const { return position_->first.getLfdNr(); }
-Nummer SteuerFallFeldWerteIterator::getZeilenindex() const { return position_->first.getZeilenindex(); }
-const FeldSchluessel& SteuerFallFeldWerteIterator::getFeldSchluessel() const { return position_->first; }
-const std::string& SteuerFallFeldWerteIterator::getWert() const { return position_->second; }
+const std::string& SteuerFallFeldWerteIterator::getName() const {
+    return position_->first.getName();
+}
+int SteuerFallFeldWerteIterator::getIndex() const {
+    return position_->first.getIndex();
+}
+Nummer SteuerFallFeldWerteIterator::getLfdNr() const {
+    return position_->first.getLfdNr();
+}
+Nummer SteuerFallFeldWerteIterator::getZeilenindex() const {
+    return position_->first.getZeilenindex();
+}
+const FeldSchluessel& SteuerFallFeldWerteIterator::getFeldSchluessel() const {
+    return position_->first;
+}
+const std::string& SteuerFallFeldWerteIterator::getWert() const {
+    return position_->second;
+}
 
 WuxoSteuerFallBase::~WuxoSteuerFallBase() = default;
 
 void WuxoSteuerFallBase::setWert(const FeldSchluessel& schluessel, const std::string& wert, bool abgeleitet) {
-    const FeldSchluessel feld = vollerSchluessel(schluessel.getUsb(), schluessel.getName(), schluessel.getLfdNr(),
-                                                 schluessel.getZeilenindex());
+    const FeldSchluessel feld = vollerSchluessel(schluessel.getUsb(), schluessel.getName(),
+                                                 schluessel.getLfdNr(), schluessel.getZeilenindex());
     if (abgeleitet)
         abgeleitete_.insert_or_assign(feld, wert);
     if (abgeleitet && wert.empty()) {
@@ -79,7 +91,8 @@ std::string WuxoSteuerFallBase::getWert(bool& gefunden, int usb, const std::stri
     return gefunden ? eintrag->second : std::string();
 }
 
-std::string WuxoSteuerFallBase::getWert(bool& gefunden, const std::string& name, Nummer lfdNr, Nummer zeile) const {
+std::string WuxoSteuerFallBase::getWert(bool& gefunden, const std::string& name, Nummer lfdNr,
+                                        Nummer zeile) const {
     return getWert(gefunden, 0, name, lfdNr, zeile);
 }
 

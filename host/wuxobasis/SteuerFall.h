@@ -32,8 +32,8 @@ struct FeldSchluesselOrdnung {
 
 using FeldWerte = std::map<FeldSchluessel, std::string, FeldSchluesselOrdnung>;
 
-/// Walks the values of a case in the order of their keys. Everything but isValid() requires a valid state; what
-/// it returns is valid until the case changes.
+/// Walks the values of a case in the order of their keys. Everything but isValid() requires a valid state;
+/// what it returns is valid until the case changes.
 class SteuerFallFeldWerteIterator {
 public:
     enum class Zustand { gueltig = 1, amEnde = 2, abgebrochen = 3 };
@@ -86,7 +86,8 @@ public:
     /// empty one clears the field, so that the next validation does not take it for an empty entry.
     virtual void setWert(const FeldSchluessel& schluessel, const std::string& wert, bool abgeleitet);
     /// The empty text when there is no value.
-    virtual std::string getWert(bool& gefunden, int usb, const std::string& name, Nummer lfdNr, Nummer zeile) const;
+    virtual std::string getWert(bool& gefunden, int usb, const std::string& name, Nummer lfdNr,
+                                Nummer zeile) const;
     virtual std::string getWert(bool& gefunden, const std::string& name, Nummer lfdNr, Nummer zeile) const;
     virtual bool existiertFeld(const std::string& name, Nummer lfdNr, Nummer zeile) const;
     /// This host's cases hold one form, so every id answers the highest copy that a value was set for.

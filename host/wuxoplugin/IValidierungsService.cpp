@@ -24,8 +24,8 @@ bool ValidierungsService::istFlagUnterstuetzt(const int& /*flag*/) const {
     return false;
 }
 
-int ValidierungsService::pruefeZusatz(data::WuxoSteuerFallBase&, const Unterfallart&, const Veranlagungszeitraum&,
-                                      WuxoPruefErgebnis&) {
+int ValidierungsService::pruefeZusatz(data::WuxoSteuerFallBase&, const Unterfallart&,
+                                      const Veranlagungszeitraum&, WuxoPruefErgebnis&) {
     return PruefStatus::NICHT_UNTERSTUETZT;
 }
 

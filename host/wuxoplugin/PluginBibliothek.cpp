@@ -68,7 +68,8 @@ std::unique_ptr<Service> erzeugeService(const PluginBibliothek& bibliothek, cons
         const auto* const erweiterung = dynamic_cast<const Erweiterung*>(eintrag.get());
         if (erweiterung && erweiterung->getUnterfallart() == unterfallart &&
             erweiterung->getVeranlagungszeitraum() == zeitraum)
-            return std::unique_ptr<Service>(bibliothek.getExport<Service*()>(erweiterung->getServiceFactoryName())());
+            return std::unique_ptr<Service>(
+                bibliothek.getExport<Service*()>(erweiterung->getServiceFactoryName())());
     }
     throw std::runtime_error("the plug-in has no such service for sub-case " + unterfallart.getText() +
                              " and period " + zeitraum.getText());
@@ -94,13 +95,17 @@ PluginBibliothek::PluginBibliothek(const fs::path& pfad) : modul_(lade(pfad), en
 }
 
 std::unique_ptr<iface::IValidierungsService>
-PluginBibliothek::erzeugeValidierungsService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum) const {
-    return erzeugeService<iface::IValidierungsService, WuxoValidierungsServiceErweiterung>(*this, unterfallart, zeitraum);
+PluginBibliothek::erzeugeValidierungsService(const Unterfallart& unterfallart,
+                                             const Veranlagungszeitraum& zeitraum) const {
+    return erzeugeService<iface::IValidierungsService, WuxoValidierungsServiceErweiterung>(
+        *this, unterfallart, zeitraum);
 }
 
 std::unique_ptr<iface::IFeldInfoDatenService>
-PluginBibliothek::erzeugeFeldInfoDatenService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum) const {
-    return erzeugeService<iface::IFeldInfoDatenService, WuxoFeldInfoDatenServiceErweiterung>(*this, unterfallart, zeitraum);
+PluginBibliothek::erzeugeFeldInfoDatenService(const Unterfallart& unterfallart,
+                                              const Veranlagungszeitraum& zeitraum) const {
+    return erzeugeService<iface::IFeldInfoDatenService, WuxoFeldInfoDatenServiceErweiterung>(
+        *this, unterfallart, zeitraum);
 }
 
 PluginBibliothek::Adresse PluginBibliothek::sucheExport(const std::string& name) const {

@@ -10,8 +10,8 @@
 
 namespace wuxo::wuxoplugin {
 
-/// A plug-in that is loaded and registered for as long as this object lives. Whatever comes out of it (services,
-/// exceptions, boost::any values) must be gone before that ends. Failures are std::runtime_errors.
+/// A plug-in that is loaded and registered for as long as this object lives. Whatever comes out of it
+/// (services, exceptions, boost::any values) must be gone before that ends. Failures are std::runtime_errors.
 class PluginBibliothek {
 public:
     /// Where the plug-in of that name ("checkKafu2011") lies, seen from the running program: beside it on
@@ -23,10 +23,10 @@ public:
     const WuxoPluginV1& getBeschreibung() const { return beschreibung_; }
 
     /// Both call the factory that the plug-in has registered for the sub-case and period.
-    std::unique_ptr<iface::IValidierungsService> erzeugeValidierungsService(const Unterfallart& unterfallart,
-                                                                            const Veranlagungszeitraum& zeitraum) const;
-    std::unique_ptr<iface::IFeldInfoDatenService> erzeugeFeldInfoDatenService(const Unterfallart& unterfallart,
-                                                                              const Veranlagungszeitraum& zeitraum) const;
+    std::unique_ptr<iface::IValidierungsService>
+    erzeugeValidierungsService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum) const;
+    std::unique_ptr<iface::IFeldInfoDatenService>
+    erzeugeFeldInfoDatenService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum) const;
 
     /// `getExport<char*(char*)>("getWuxoSharedLibFileversion")`
     template <class Funktion>

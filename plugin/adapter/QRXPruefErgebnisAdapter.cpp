@@ -39,7 +39,8 @@ std::optional<wuxo::FeldSchluessel> liesVerweis(std::string_view text) {
 
     wuxo::FeldSchluessel::Nummer lfdNr = 0;
     wuxo::FeldSchluessel::Nummer zeile = 0;
-    if (!liesNummer(text.substr(strich + 1, punkt - strich - 1), lfdNr) || !liesNummer(text.substr(punkt + 1), zeile))
+    if (!liesNummer(text.substr(strich + 1, punkt - strich - 1), lfdNr) ||
+        !liesNummer(text.substr(punkt + 1), zeile))
         return std::nullopt;
     return wuxo::FeldSchluessel(std::string(name), lfdNr, zeile);
 }
@@ -146,7 +147,8 @@ std::string QRXPruefErgebnisAdapter::ersetzeFeldnamen(const std::string& text) c
     return neuerText;
 }
 
-std::string QRXPruefErgebnisAdapter::holeXPath(const std::string& verweis, const wuxo::FeldSchluessel& feld) const {
+std::string QRXPruefErgebnisAdapter::holeXPath(const std::string& verweis,
+                                               const wuxo::FeldSchluessel& feld) const {
     std::string xpath = xpathService_->getXPath(feld);
     if (xpath.empty())
         logger_.error("Konnte Feldnamen '", feld.getName(), "' nicht durch einen XPath-Ausdruck ersetzen, ",

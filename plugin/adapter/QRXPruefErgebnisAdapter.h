@@ -15,8 +15,8 @@ class QRXPruefErgebnisAdapter : public orvaskrules_18_0::IPruefErgebnis {
 
 public:
     /// `xpathService` may be null.
-    QRXPruefErgebnisAdapter(wuxo::WuxoPruefErgebnis& ergebnis, wuxo::service::WuxoXPathMappingService* xpathService,
-                            std::string testmerker);
+    QRXPruefErgebnisAdapter(wuxo::WuxoPruefErgebnis& ergebnis,
+                            wuxo::service::WuxoXPathMappingService* xpathService, std::string testmerker);
     ~QRXPruefErgebnisAdapter() override;
 
     void addHinweis(const std::string& regelId, const std::string& fehlerId, const FeldSchluessel& feld,
@@ -27,8 +27,9 @@ public:
     /// Every error that was passed on counts as a WERT_FEHLER.
     int getAnzahlFehler(orvaskrules_18_0::FehlerTyp typ) const override;
 
-    /// Turns each reference `$Name/1.2$` into `$xpath$`, from the end of the text until the host lacks an XPath.
-    /// A name that begins with a digit makes no reference. "///" in the message is another spelling of "$".
+    /// Turns each reference `$Name/1.2$` into `$xpath$`, from the end of the text until the host lacks an
+    /// XPath. A name that begins with a digit makes no reference. "///" in the message is another spelling of
+    /// "$".
     std::string ersetzeFeldnamen(const std::string& text) const;
 
 private:

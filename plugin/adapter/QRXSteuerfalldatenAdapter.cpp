@@ -15,7 +15,8 @@ using HostIterator = wuxo::data::SteuerFallFeldWerteIterator;
 
 QRXFeldWerteIteratorAdapter::QRXFeldWerteIteratorAdapter(HostIterator& iterator,
                                                          orvaskrules_18_0::IValidator& validator,
-                                                         wuxo::WuxoPruefErgebnis* ergebnis, Unbekannte unbekannte)
+                                                         wuxo::WuxoPruefErgebnis* ergebnis,
+                                                         Unbekannte unbekannte)
     : iterator_(iterator), validator_(validator), ergebnis_(ergebnis), unbekannte_(unbekannte) {
     ueberspringeNichtUnterstuetzteFelder();
 }
@@ -37,9 +38,11 @@ FeldSchluessel QRXFeldWerteIteratorAdapter::getFeldSchluessel() {
     try {
         const wuxo::FeldSchluessel& feld = iterator_.getFeldSchluessel();
         return {feld.getName(), mindestensEins(feld.getLfdNr()), mindestensEins(feld.getZeilenindex()),
-                feld.getUsb() == 0 ? FeldSchluessel::OHNE_USB : static_cast<FeldSchluessel::Nummer>(feld.getUsb())};
+                feld.getUsb() == 0 ? FeldSchluessel::OHNE_USB
+                                   : static_cast<FeldSchluessel::Nummer>(feld.getUsb())};
     } catch (const std::exception& fehler) {
-        wirf(std::string("FeldSchluessel konnte vom Wuxo-SteuerFallFeldWerteIterator nicht abgefragt werden: ") +
+        wirf(std::string(
+                 "FeldSchluessel konnte vom Wuxo-SteuerFallFeldWerteIterator nicht abgefragt werden: ") +
              fehler.what());
     }
 }
@@ -67,7 +70,8 @@ bool QRXFeldWerteIteratorAdapter::istUnterstuetzt(const std::string& name) {
 }
 
 void QRXFeldWerteIteratorAdapter::addFehler(const wuxo::FeldSchluessel& feld) {
-    constexpr char TEXT[] = "Das angegebene Feld wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen Veranlagungsart nicht unterstützt.";
+    constexpr char TEXT[] =
+        "Das angegebene Feld wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen Veranlagungsart nicht unterstützt.";
 
     const auto spur = logger_.methode("QRXFeldWerteIteratorAdapter::addFehler()");
     logger_.debug("Fuege folgenden Fehler hinzu: fehlerCode = ", FehlerNummer::FELD_NICHT_UNTERSTUETZT,
@@ -80,7 +84,8 @@ void QRXFeldWerteIteratorAdapter::addFehler(const wuxo::FeldSchluessel& feld) {
 
 void QRXFeldWerteIteratorAdapter::pruefeGueltigkeit(const char* operation) {
     if (!iterator_.isValid())
-        wirf(std::string("QRXFeldWerteIteratorAdapter::") + operation + "() aufgerufen, obwohl isValid() false ist.");
+        wirf(std::string("QRXFeldWerteIteratorAdapter::") + operation +
+             "() aufgerufen, obwohl isValid() false ist.");
 }
 
 void QRXFeldWerteIteratorAdapter::wirf(const std::string& text) const {
@@ -94,8 +99,9 @@ void QRXSteuerfalldatenAdapter::getWert(const FeldSchluessel& schluessel, std::s
     const FeldSchluessel::Nummer lfdNr = schluessel.getNummer1();
     const FeldSchluessel::Nummer zeile = schluessel.getNummer2();
     bool gefunden = false;
-    wert = schluessel.hatUsb() ? fall_.getWert(gefunden, static_cast<int>(schluessel.getUsb()), name, lfdNr, zeile)
-                               : fall_.getWert(gefunden, name, lfdNr, zeile);
+    wert = schluessel.hatUsb()
+               ? fall_.getWert(gefunden, static_cast<int>(schluessel.getUsb()), name, lfdNr, zeile)
+               : fall_.getWert(gefunden, name, lfdNr, zeile);
     logger_.debug("Feldwert fuer Feldschluessel (", name, ", ", lfdNr, ", ", zeile, "): ", wert);
     spur.ende();
 }

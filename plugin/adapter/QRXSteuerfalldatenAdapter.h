@@ -53,8 +53,8 @@ public:
         : fall_(fall), validator_(validator), ergebnis_(ergebnis) {}
 
     void getWert(const orvaskrules_18_0::FeldSchluessel& schluessel, std::string& wert) override;
-    /// Only the first iterator reports unknown fields: the debug log walks the case again, and must not change
-    /// the findings.
+    /// Only the first iterator reports unknown fields: the debug log walks the case again, and must not
+    /// change the findings.
     orvaskrules_18_0::IFeldWerteIterator* getFeldWerteIterator() override;
 
 private:

@@ -46,7 +46,8 @@ bool wuxo_plugin_initialize(wuxo::wuxoplugin::WuxoPluginV1* plugin) {
     const auto spur = betrete("Kafu_2011_plugin::wuxo_plugin_initialize");
     registrierePluginFuerUnterfallart(*plugin, JAHR, UNTERFALLART, {.mitVorbedingung = true});
     if (wuxo::wuxoutil::Einstellungen().testSystemcheckMitLabelInformationen())
-        addLabelInformationen(getValidator(), *plugin, Unterfallart(UNTERFALLART), Veranlagungszeitraum(JAHR, "YYYY"));
+        addLabelInformationen(getValidator(), *plugin, Unterfallart(UNTERFALLART),
+                              Veranlagungszeitraum(JAHR, "YYYY"));
     spur.ende();
     return true;
 }

@@ -13,8 +13,9 @@ bool ApplBedSteuerfallIstNeuaufnahme::pruefe(orvaskrules_18_0::ISteuerfalldaten*
         return istNeuaufnahme(*erklaerung);
 
     if (logger)
-        logger->error(getSteuerfall() ? "'ApplBedSteuerfallIstNeuaufnahme' für KAFU - dynamic_cast<> fehlgeschlagen"
-                                      : "'ApplBedSteuerfallIstNeuaufnahme' für KAFU enthält keinen gültigen Steuerfall");
+        logger->error(getSteuerfall()
+                          ? "'ApplBedSteuerfallIstNeuaufnahme' für KAFU - dynamic_cast<> fehlgeschlagen"
+                          : "'ApplBedSteuerfallIstNeuaufnahme' für KAFU enthält keinen gültigen Steuerfall");
     return true;
 }
 

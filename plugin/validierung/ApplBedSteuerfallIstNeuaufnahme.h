@@ -14,7 +14,8 @@ public:
     /// Shows a case to a condition for as long as it lives.
     class MitSteuerfall {
     public:
-        MitSteuerfall(ApplikationsBedingungDatenpruefung& bedingung, const wuxo::data::WuxoSteuerFallBase& fall)
+        MitSteuerfall(ApplikationsBedingungDatenpruefung& bedingung,
+                      const wuxo::data::WuxoSteuerFallBase& fall)
             : bedingung_(bedingung) {
             bedingung_.fall_ = &fall;
         }
@@ -43,7 +44,8 @@ public:
     /// Without a declaration to ask, it logs an error and answers true.
     bool pruefe(orvaskrules_18_0::ISteuerfalldaten* steuerfall, const FeldSchluessel& feld,
                 const std::set<FeldSchluessel>& relevanteFelder,
-                const std::set<FeldSchluessel>& formalFehlerhafteFelder, orvaskrules_18_0::ILogger* logger) override;
+                const std::set<FeldSchluessel>& formalFehlerhafteFelder,
+                orvaskrules_18_0::ILogger* logger) override;
 };
 
 } // namespace checkKafu2011

@@ -30,8 +30,8 @@ std::optional<long> fehlerZuMasterDatenStatus(int status) {
     }
 }
 
-/// Calls `besuche` with the host's record of each field instance that the host knows, while the iterator stands
-/// on it.
+/// Calls `besuche` with the host's record of each field instance that the host knows, while the iterator
+/// stands on it.
 void besucheBekannteFelder(wuxo::data::SteuerFallFeldWerteIterator& iterator,
                            wuxo::service::WuxoUfaVzDatenService& datenService, const auto& besuche) {
     for (; iterator.isValid(); iterator.next()) {
@@ -44,15 +44,17 @@ void besucheBekannteFelder(wuxo::data::SteuerFallFeldWerteIterator& iterator,
 /// Unsupported fields go to the host directly, past the adapter; all of them count as one error.
 int zaehleFehler(const QRXPruefErgebnisAdapter& adapter, const WuxoPruefErgebnis& ergebnis) {
     const int weitergegeben = adapter.getAnzahlFehler(orvaskrules_18_0::FehlerTyp::WERT_FEHLER);
-    return weitergegeben + (ergebnis.enthaeltFehler(wuxo::FehlerId(FehlerNummer::FELD_NICHT_UNTERSTUETZT)) ? 1 : 0);
+    return weitergegeben +
+           (ergebnis.enthaeltFehler(wuxo::FehlerId(FehlerNummer::FELD_NICHT_UNTERSTUETZT)) ? 1 : 0);
 }
 
 } // namespace
 
-QRXValidierungsService::QRXValidierungsService(orvaskrules_18_0::IValidator& validator) : validator_(validator) {
+QRXValidierungsService::QRXValidierungsService(orvaskrules_18_0::IValidator& validator)
+    : validator_(validator) {
     const auto spur = logger_.konstruktor("QRXValidierungsService()");
-    logger_.debug("Merkmale des uebergebenen OrvaskRules validators: ufa = ", validator_.getUfa(), ", vz = ",
-                  validator_.getVZ());
+    logger_.debug("Merkmale des uebergebenen OrvaskRules validators: ufa = ", validator_.getUfa(),
+                  ", vz = ", validator_.getVZ());
     spur.ende();
 }
 
@@ -61,9 +63,11 @@ QRXValidierungsService::~QRXValidierungsService() {
 }
 
 int QRXValidierungsService::validate(WuxoSteuerFallBase& fall, const Unterfallart& unterfallart,
-                                     const Veranlagungszeitraum& zeitraum, WuxoPruefErgebnis& ergebnis, void*, void*) {
+                                     const Veranlagungszeitraum& zeitraum, WuxoPruefErgebnis& ergebnis, void*,
+                                     void*) {
     const auto spur = logger_.methode("validate()");
-    if (const int status = validateSignaturfeldVersandart(fall, unterfallart, zeitraum, ergebnis); status != BESTANDEN)
+    if (const int status = validateSignaturfeldVersandart(fall, unterfallart, zeitraum, ergebnis);
+        status != BESTANDEN)
         return status;
 
     QRXLoggerAdapter protokoll(logger_.get());
@@ -112,14 +116,15 @@ int QRXValidierungsService::validateSignaturfeldVersandart(WuxoSteuerFallBase&, 
     return BESTANDEN;
 }
 
-void QRXValidierungsService::addApplikationsBedingung(const char* name,
-                                     std::unique_ptr<orvaskrules_18_0::IApplikationsBedingung> bedingung) {
+void QRXValidierungsService::addApplikationsBedingung(
+    const char* name, std::unique_ptr<orvaskrules_18_0::IApplikationsBedingung> bedingung) {
     logger_.debug("Applikationsbedingung '", name, "' wurde dem Service hinzugefuegt.");
     if (!applikationsBedingungen_.contains(name))
         applikationsBedingungen_.emplace(name, eigeneBedingungen_.emplace_back(std::move(bedingung)).get());
 }
 
-int QRXValidierungsService::pruefeMasterDatenService(WuxoSteuerFallBase& fall, const Unterfallart& unterfallart,
+int QRXValidierungsService::pruefeMasterDatenService(WuxoSteuerFallBase& fall,
+                                                     const Unterfallart& unterfallart,
                                                      const Veranlagungszeitraum& zeitraum,
                                                      WuxoPruefErgebnis& ergebnis) const {
     auto& iterator = fall.getFeldWerteIterator();
@@ -138,7 +143,8 @@ int QRXValidierungsService::pruefeMasterDatenService(WuxoSteuerFallBase& fall, c
     return status;
 }
 
-int QRXValidierungsService::sammleUfaVzFeldSchluessel(WuxoSteuerFallBase& fall, const Unterfallart& unterfallart,
+int QRXValidierungsService::sammleUfaVzFeldSchluessel(WuxoSteuerFallBase& fall,
+                                                      const Unterfallart& unterfallart,
                                                       const Veranlagungszeitraum& zeitraum,
                                                       std::set<FeldSchluessel>& schluessel) const {
     auto& iterator = fall.getFeldWerteIterator();
@@ -158,7 +164,8 @@ int QRXValidierungsService::sammleUfaVzFeldSchluessel(WuxoSteuerFallBase& fall, 
 }
 
 std::unique_ptr<wuxo::service::WuxoXPathMappingService>
-QRXValidierungsService::holeXPathMappingService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum) const {
+QRXValidierungsService::holeXPathMappingService(const Unterfallart& unterfallart,
+                                                const Veranlagungszeitraum& zeitraum) const {
     try {
         return std::unique_ptr<wuxo::service::WuxoXPathMappingService>(
             wuxo::service::getXPathMappingService(unterfallart, zeitraum));
@@ -169,13 +176,13 @@ QRXValidierungsService::holeXPathMappingService(const Unterfallart& unterfallart
 }
 
 std::unique_ptr<wuxo::service::WuxoUfaVzDatenService>
-QRXValidierungsService::holeDatenService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum,
-                                         const char* abschnitt) const {
+QRXValidierungsService::holeDatenService(const Unterfallart& unterfallart,
+                                         const Veranlagungszeitraum& zeitraum, const char* abschnitt) const {
     std::unique_ptr<wuxo::service::WuxoUfaVzDatenService> service(
         wuxo::service::getUfaVzDatenService(unterfallart, zeitraum));
     if (!service)
-        logger_.mark(abschnitt, "DatenService fuer VZ=" + zeitraum.getText() + " und UFA=" + unterfallart.getText() +
-                                    " konnte nicht gefunden werden.");
+        logger_.mark(abschnitt, "DatenService fuer VZ=" + zeitraum.getText() +
+                                    " und UFA=" + unterfallart.getText() + " konnte nicht gefunden werden.");
     return service;
 }
 

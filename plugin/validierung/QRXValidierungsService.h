@@ -16,8 +16,8 @@ using wuxo::Veranlagungszeitraum;
 using wuxo::WuxoPruefErgebnis;
 using wuxo::data::WuxoSteuerFallBase;
 
-/// The check service of any form: it runs a rule set's validator over the host's case. Every int that it answers
-/// is a wuxo::PruefStatus.
+/// The check service of any form: it runs a rule set's validator over the host's case. Every int that it
+/// answers is a wuxo::PruefStatus.
 class QRXValidierungsService : public wuxo::pluginbasis::intern::ValidierungsService {
 public:
     /// The validator outlives the service.
@@ -25,15 +25,18 @@ public:
     ~QRXValidierungsService() override;
 
     /// A std::exception out of the validator is logged and fails the case; any other passes on.
-    int validate(WuxoSteuerFallBase& fall, const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum,
-                 WuxoPruefErgebnis& ergebnis, void* reserviert1 = nullptr, void* reserviert2 = nullptr) override;
+    int validate(WuxoSteuerFallBase& fall, const Unterfallart& unterfallart,
+                 const Veranlagungszeitraum& zeitraum, WuxoPruefErgebnis& ergebnis,
+                 void* reserviert1 = nullptr, void* reserviert2 = nullptr) override;
 
     /// A form's chance to end the validation before it starts, by another status than BESTANDEN.
     virtual int validateSignaturfeldVersandart(WuxoSteuerFallBase& fall, const Unterfallart& unterfallart,
-                                               const Veranlagungszeitraum& zeitraum, WuxoPruefErgebnis& ergebnis);
+                                               const Veranlagungszeitraum& zeitraum,
+                                               WuxoPruefErgebnis& ergebnis);
 
     /// The first condition of a name counts; a later one is dropped.
-    void addApplikationsBedingung(const char* name, std::unique_ptr<orvaskrules_18_0::IApplikationsBedingung> bedingung);
+    void addApplikationsBedingung(const char* name,
+                                  std::unique_ptr<orvaskrules_18_0::IApplikationsBedingung> bedingung);
 
     /// Reports the fields that the host's master data do not allow.
     int pruefeMasterDatenService(WuxoSteuerFallBase& fall, const Unterfallart& unterfallart,
@@ -49,11 +52,12 @@ protected:
 
 private:
     /// Null when the host has none, or fails to make one.
-    std::unique_ptr<wuxo::service::WuxoXPathMappingService> holeXPathMappingService(const Unterfallart& unterfallart,
-                                                                     const Veranlagungszeitraum& zeitraum) const;
+    std::unique_ptr<wuxo::service::WuxoXPathMappingService>
+    holeXPathMappingService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum) const;
     /// Null, and a mark in `abschnitt`, when the host has none.
-    std::unique_ptr<wuxo::service::WuxoUfaVzDatenService> holeDatenService(const Unterfallart& unterfallart,
-                                               const Veranlagungszeitraum& zeitraum, const char* abschnitt) const;
+    std::unique_ptr<wuxo::service::WuxoUfaVzDatenService>
+    holeDatenService(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum,
+                     const char* abschnitt) const;
 
     HostLogger logger_{"QRXlogger"};
     orvaskrules_18_0::IValidator& validator_;

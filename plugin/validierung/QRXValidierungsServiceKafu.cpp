@@ -2,7 +2,7 @@
 
 #include "host/wuxoutil/Texte.h"
 #include "plugin/FehlerNummern.h"
-#include "plugin/steuernummer/DefdatenSteuernummerImpl.h"
+#include "plugin/steuernummer/SteuernummerFormat.h"
 #include "plugin/validierung/WuxoOrdnungsBegriff.h"
 #include "runtime/base/FormalFehlerCode.h"
 
@@ -32,11 +32,13 @@ void markiereVorsatz(const char* text) {
 void ergaenzeSteuernummerAnzeige(WuxoSteuerFallBase& fall) {
     const int anzahl = fall.getAnzahlVordrucke(wuxo::VordruckId("KAFU"));
     for (wuxo::FeldSchluessel::Nummer lfdNr = 1; std::cmp_less_equal(lfdNr, anzahl); ++lfdNr) {
-        if (!fall.existiertFeld(FELD_STEUERNUMMER, lfdNr, 1) || fall.existiertFeld(FELD_STEUERNUMMER_ANZEIGE, lfdNr, 1))
+        if (!fall.existiertFeld(FELD_STEUERNUMMER, lfdNr, 1) ||
+            fall.existiertFeld(FELD_STEUERNUMMER_ANZEIGE, lfdNr, 1))
             continue;
         bool gefunden = false;
         const std::string steuernummer = fall.getWert(gefunden, FELD_STEUERNUMMER, lfdNr, 1);
-        fall.setWert({FELD_STEUERNUMMER_ANZEIGE, lfdNr, 1}, formatiereSteuernummerFuerOberflaeche(steuernummer), true);
+        fall.setWert({FELD_STEUERNUMMER_ANZEIGE, lfdNr, 1},
+                     formatiereSteuernummerFuerOberflaeche(steuernummer), true);
     }
 }
 
@@ -56,7 +58,8 @@ int QRXValidierungsServiceKafu::validate(WuxoSteuerFallBase& fall, const Unterfa
 
     int status = checkVorsatz(fall, ergebnis);
     if (status == BESTANDEN)
-        status = QRXValidierungsService::validate(fall, unterfallart, zeitraum, ergebnis, reserviert1, reserviert2);
+        status = QRXValidierungsService::validate(fall, unterfallart, zeitraum, ergebnis, reserviert1,
+                                                  reserviert2);
     if (status != BESTANDEN)
         return status;
 
@@ -64,7 +67,8 @@ int QRXValidierungsServiceKafu::validate(WuxoSteuerFallBase& fall, const Unterfa
         auto& erklaerung = dynamic_cast<WuxoErklSteuerFall&>(fall);
         uebernehmeVorsatzWerte(erklaerung);
         if (istNeuaufnahme(erklaerung))
-            WuxoOrdnungsBegriffKafu().pruefe(erklaerung, erklaerung.getVorsatzText0100070(), unterfallart, zeitraum);
+            WuxoOrdnungsBegriffKafu().pruefe(erklaerung, erklaerung.getVorsatzText0100070(), unterfallart,
+                                             zeitraum);
     } catch (const std::bad_cast& fehler) {
         logger().debug("dynamic_cast fehlgeschlagen, Fehlertext: ", fehler.what());
         return FEHLER;
@@ -74,7 +78,8 @@ int QRXValidierungsServiceKafu::validate(WuxoSteuerFallBase& fall, const Unterfa
 }
 
 int QRXValidierungsServiceKafu::validateSignaturfeldVersandart(WuxoSteuerFallBase& fall, const Unterfallart&,
-                                                               const Veranlagungszeitraum&, WuxoPruefErgebnis& ergebnis) {
+                                                               const Veranlagungszeitraum&,
+                                                               WuxoPruefErgebnis& ergebnis) {
     return pruefeSignaturfeld(fall, FELD_SIGNATUR, ergebnis);
 }
 
@@ -95,7 +100,8 @@ int QRXValidierungsServiceKafu::checkVorsatz(const WuxoSteuerFallBase& fall, Wux
 bool QRXValidierungsServiceKafu::pruefeAdresseRueckuebermittlung(const WuxoErklSteuerFall& fall,
                                                                  WuxoPruefErgebnis& ergebnis) {
     // No short circuit: every faulty text gets its own finding.
-    bool gueltig = pruefeZeichensatz("AdresseRueckuebermittlung", fall.getAdresseRueckuebermittlung(), ergebnis);
+    bool gueltig =
+        pruefeZeichensatz("AdresseRueckuebermittlung", fall.getAdresseRueckuebermittlung(), ergebnis);
     wuxo::data::DatenLieferant absender;
     fall.getDatenLieferant(absender);
     gueltig &= pruefeZeichensatz("AbsName", absender.name, ergebnis);
@@ -119,7 +125,8 @@ bool QRXValidierungsServiceKafu::pruefeZeichensatz(const std::string& feld, cons
 int QRXValidierungsServiceKafu::pruefeSignaturfeld(const WuxoSteuerFallBase& fall, const std::string& feld,
                                                    WuxoPruefErgebnis& ergebnis) {
     const auto melde = [&](long fehler, const std::string& felder, const std::string& text) {
-        ergebnis.addFehler(RegelId(OHNE_REGEL), FehlerId(fehler), wuxo::FeldSchluesselListe(felder), 0, 0, 0, text);
+        ergebnis.addFehler(RegelId(OHNE_REGEL), FehlerId(fehler), wuxo::FeldSchluesselListe(felder), 0, 0, 0,
+                           text);
         return FEHLER;
     };
 
@@ -128,7 +135,8 @@ int QRXValidierungsServiceKafu::pruefeSignaturfeld(const WuxoSteuerFallBase& fal
     const std::string wert = fall.getWert(gefunden, feld, 1, 1);
     if (versandart == VERSAND_AUTHENTIFIZIERT && !gefunden)
         return melde(FehlerNummer::SIGNATURFELD_FEHLT, "???????",
-                     "Vorgang send-Auth aber Feldkennung " + feld + " für Signatur/Authentifizierung nicht gesetzt");
+                     "Vorgang send-Auth aber Feldkennung " + feld +
+                         " für Signatur/Authentifizierung nicht gesetzt");
     if (versandart == VERSAND_OHNE_SIGNATUR && gefunden && wert == "X")
         return melde(FehlerNummer::SIGNATURFELD_GESETZT, feld,
                      "Vorgang send-NoSig aber Feldkennung für Signatur/Authentifizierung gesetzt");
@@ -136,7 +144,9 @@ int QRXValidierungsServiceKafu::pruefeSignaturfeld(const WuxoSteuerFallBase& fal
 }
 
 void QRXValidierungsServiceKafu::uebernehmeVorsatzWerte(WuxoErklSteuerFall& fall) {
-    const auto setze = [&](const char* feld, const std::string& wert) { fall.setWert({feld, 0, 0}, wert, true); };
+    const auto setze = [&](const char* feld, const std::string& wert) {
+        fall.setWert({feld, 0, 0}, wert, true);
+    };
     const auto setzeWennGefuellt = [&](const char* feld, const std::string& wert) {
         if (!wert.empty())
             setze(feld, wert);

@@ -38,7 +38,8 @@ std::string ersetzeDurchLeerzeichen(const std::string& text, std::string_view wo
     return ergebnis;
 }
 
-void fuelleAuf(std::string& kuerzel, std::size_t laenge, const std::string& text, std::string_view buchstaben) {
+void fuelleAuf(std::string& kuerzel, std::size_t laenge, const std::string& text,
+               std::string_view buchstaben) {
     for (const char zeichen : text)
         if (kuerzel.size() < laenge && buchstaben.find(zeichen) != std::string_view::npos)
             kuerzel += zeichen;
@@ -55,8 +56,9 @@ void WuxoOrdnungsBegriffKafu::pruefe(wuxo::data::WuxoErklSteuerFall& fall, const
     };
 
     wuxo::data::SteuernummerDaten daten = fall.getSteuernummerDaten();
-    daten.steuernummer = wuxo::data::SteuerNummer(util::int2String(fall.getBufaNr()) + normalisiereName(wert("6000016"), 4) +
-                                                  util::formatNumeric(wert("6000013"), 2) + vorsatzText);
+    daten.steuernummer =
+        wuxo::data::SteuerNummer(util::int2String(fall.getBufaNr()) + normalisiereName(wert("6000016"), 4) +
+                                 util::formatNumeric(wert("6000013"), 2) + vorsatzText);
     fall.setOrdnungsBegriff({daten, unterfallart, zeitraum});
 }
 
