@@ -1,9 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace orvaskrules_18_0 {
+
+/// One step of an odometer: moves the tuple to the next between the bounds. False after the last.
+inline bool zaehleWeiter(std::span<int> tupel, std::span<const int> von, std::span<const int> bis) {
+    for (std::size_t ebene = tupel.size(); ebene-- > 0;) {
+        if (tupel[ebene] < bis[ebene]) {
+            ++tupel[ebene];
+            return true;
+        }
+        tupel[ebene] = von[ebene];
+    }
+    return false;
+}
 
 /// Walks the index tuples (USB number, form copy, ..., line) between two bounds like an odometer, the last
 /// level fastest. A level whose upper bound lies below its lower one is visited at the lower one, so there is

@@ -19,7 +19,7 @@ enum class Rundung {
 ///
 /// An invalid number makes every result that it enters invalid, and every comparison with a valid number
 /// false,
-/// `!=` included. Arithmetic and rounding throw std::overflow_error when a result does not fit; comparisons
+/// `!=` included. Arithmetic and rounding throw std::overflow_error when they leave 64 bits; comparisons
 /// are exact and never throw. Reducing leaves the denominator of zero alone.
 class RationalNumber {
 public:
@@ -75,6 +75,7 @@ public:
 
 private:
     void kuerze();
+    RationalNumber& addiere(const RationalNumber& andere, int vorzeichen);
 
     std::int64_t zaehler_ = 0;
     /// Never negative.
