@@ -1,11 +1,14 @@
 // What a data kind answers: its lookups and its keyed requests.
 
 #include "runtime/base/Exceptions.h"
+#include "runtime/base/MetaHilfen.h"
 #include "runtime/meta/MetaDatenartVZApp.h"
 #include "runtime/meta/MetaFeld.h"
 #include "runtime/meta/MetaRegel.h"
 #include "runtime/meta/MetaVordruck.h"
 #include "runtime/meta/Parameter.h"
+#include "runtime/meta/pflicht/PflichtAnfragen.h"
+#include "runtime/meta/zuordnung/ZuordnungsAnfragen.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -72,7 +75,35 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
         return getMetaContainer(leseSuchtext(parameter, KEIN_PFADNAME));
     if (schluessel == KEY_MetaFeldUnique)
         return getMetaFeldEindeutig(leseSuchtext(parameter, KEIN_UNIQUENAME));
+    if (schluessel == KEY_Pflichtfeld)
+        return getPflichtfeld(*this, parameter);
+    if (schluessel == KEY_PflichtFelder)
+        return getPflichtFelder(*this, parameter);
+    if (schluessel == KEY_Pflichtmenge)
+        return getPflichtmenge(*this, parameter);
+    if (schluessel == KEY_PflichtmengenPruefung)
+        return getPflichtmengenPruefung(*this, parameter);
+    if (schluessel == KEY_ZuordnungEinfuelldaten)
+        return getEinfuelldaten(parameter);
+    if (schluessel == KEY_ZuordnungBenoetigteZielFelder)
+        return getBenoetigteZielFelder(parameter);
     return getWert(schluessel);
+}
+
+boost::any MetaDatenartVZApp::getEinfuelldaten(const std::vector<boost::any>& parameter) const {
+    if (!quelldatenart_ && wertAls<bool>(*this, KEY_Jahressteuer))
+        return ermittleIdentischeZuordnungen(parameter);
+    pruefeQuelldatenart(KEY_ZuordnungEinfuelldaten);
+    return ermittleEinfuelldaten(getQuelldatenartregister(), erzeugeDatenartVZName(sicht_.get()), parameter);
+}
+
+boost::any MetaDatenartVZApp::getBenoetigteZielFelder(const std::vector<boost::any>& parameter) const {
+    pruefeQuelldatenart(KEY_ZuordnungBenoetigteZielFelder);
+    std::set<const IIdentifier*> zielfelder;
+    if (!fuehreNarpAus(getQuelldatenartregister(), erzeugeDatenartVZName(sicht_.get()), parameter,
+                       zielfelder))
+        return {};
+    return zielfelder;
 }
 
 void MetaDatenartVZApp::pruefeQuelldatenart(const std::string& schluessel) const {

@@ -109,6 +109,8 @@ private:
     const MetaFeld& getFeldZuNummer(int interneNummer, const RegelEintrag& regel) const;
 
     const IMetaFeld* getMetaFeldEindeutig(const std::string& name) const;
+    boost::any getEinfuelldaten(const std::vector<boost::any>& parameter) const;
+    boost::any getBenoetigteZielFelder(const std::vector<boost::any>& parameter) const;
     /// Throws unless this is a source data kind, since only those answer the key.
     void pruefeQuelldatenart(const std::string& schluessel) const;
 

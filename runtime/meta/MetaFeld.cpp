@@ -10,6 +10,7 @@
 #include "runtime/formats/FormatDefinitionString.h"
 #include "runtime/meta/MetaDatenartVZApp.h"
 #include "runtime/meta/Parameter.h"
+#include "runtime/meta/transformation/TransformationsAnfrage.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -189,6 +190,8 @@ boost::any MetaFeld::getWertParams(const std::string& schluessel,
         return owner_->getWertZuordnung(getPfadName(), leseErstenText(parameter));
     if (schluessel == KEY_Validierung)
         return validiere(leseErstenText(parameter));
+    if (schluessel == KEY_WertTransformation)
+        return getTransformiertenWert(*this, parameter);
     if (istLaengenSchluessel(schluessel))
         return getLaenge(schluessel, parameter);
     if (schluessel == KEY_Pflichtfeld)

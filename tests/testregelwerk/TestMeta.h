@@ -23,6 +23,7 @@ public:
     TestMeta() : TestMeta(Optionen{}) {}
     explicit TestMeta(Optionen optionen);
 
+    orvaskrules_18_0::MetaDatenartVZApp& datenart() { return datenart_; }
     const orvaskrules_18_0::MetaDatenartVZApp& datenart() const { return datenart_; }
     const orvaskrules_18_0::IMetaDataValidierung* sicht() const { return datenart_.getMetaDataValidierung(); }
 
