@@ -17,14 +17,15 @@ long ermittleMaxUsb(const IMetaVordruck* vordruck) {
 }
 
 FeldInfo erzeugeFeldInfo(const MetaFeld& feld, std::size_t position) {
+    const MetaFeld::Attribute& attribute = feld.getAttribute();
     return {.position = position,
-            .uniqueName = feld.getUniqueName(),
-            .pfadName = feld.getPfadName(),
-            .vordruck = getErstenPfadteil(feld.getPfadName()),
-            .ebenen = wertAls<PfadeUndMaxIndices>(feld, KEY_PfadeUndMaxIndices),
-            .maxUsb = ermittleMaxUsb(wertAls<const IMetaVordruck*>(feld, KEY_Vordruck)),
-            .maxZeile = wertAls<long>(feld, KEY_MaxZeile),
-            .validierung = wertAls<int>(feld, KEY_Validierung),
+            .uniqueName = attribute.uniqueName,
+            .pfadName = attribute.pfadName,
+            .vordruck = getErstenPfadteil(attribute.pfadName),
+            .ebenen = feld.getPfadeUndMaxIndices(),
+            .maxUsb = ermittleMaxUsb(attribute.vordruck),
+            .maxZeile = attribute.maxZeile,
+            .validierung = attribute.validierung,
             .format = feld.getFormatDefinition()};
 }
 

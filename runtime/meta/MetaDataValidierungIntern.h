@@ -28,7 +28,7 @@ public:
         bool istQuelldatenart = false;
     };
 
-    /// Requires that the attributes of `meta` and of its fields are complete. `meta` and `feldData` outlive
+    /// Requires that the attributes of `meta` are complete. `meta` and `feldData` outlive
     /// the view. Of two fields with one name the first counts.
     MetaDataValidierungIntern(const IMetaDatenartVZApp* meta,
                               std::span<const std::unique_ptr<MetaFeld>> felder,

@@ -211,9 +211,9 @@ std::unique_ptr<MetaFeld> MetaDatenartVZApp::erzeugeMetaFeld(const FeldEintrag& 
                             .validierung = eintrag.interneNummer});
 }
 
-MetaFeld& MetaDatenartVZApp::registriereFeld(const FeldEintrag& eintrag, std::unique_ptr<MetaFeld> neu) {
-    MetaFeld& feld = *felder_.emplace_back(std::move(neu));
-    feld.setPfadeUndMaxIndices(this);
+const MetaFeld& MetaDatenartVZApp::registriereFeld(const FeldEintrag& eintrag,
+                                                   std::unique_ptr<MetaFeld> neu) {
+    const MetaFeld& feld = *felder_.emplace_back(std::move(neu));
     felderNachNummer_.try_emplace(eintrag.interneNummer, &feld);
     felderNachName_[std::string(eintrag.name)] = &feld;
     felderNachPfad_[std::string(eintrag.pfad)] = &feld;

@@ -96,7 +96,7 @@ private:
     std::unique_ptr<MetaFeld> erzeugeMetaFeld(const FeldEintrag& eintrag, const MetaVordruck* vordruck) const;
     std::unique_ptr<MetaRegel> erzeugeMetaRegel(const RegelEintrag& eintrag,
                                                 const MetaVordruck* vordruck) const;
-    MetaFeld& registriereFeld(const FeldEintrag& eintrag, std::unique_ptr<MetaFeld> feld);
+    const MetaFeld& registriereFeld(const FeldEintrag& eintrag, std::unique_ptr<MetaFeld> feld);
     void verbindeUsbIndexFelder();
     void sammlePflichtfelder();
     void setzeMerkmale(const DatenartMerkmale& merkmale);

@@ -94,73 +94,75 @@ bool benoetigtDefdatenSteuernummer(const std::string& feldtyp) {
 
 MetaFeld::MetaFeld(const MetaDatenartVZApp* owner, const IFormatDefinition* formatDefinition,
                    Attribute attribute)
-    : MetaElement(schluesselDesFeldes()),
-      owner_(owner),
+    : owner_(owner),
       formatDefinition_(formatDefinition),
-      pflichtLfdNr_(std::move(attribute.pflichtfeld)),
-      vordruckPflichtLfdNr_(std::move(attribute.vordruckPflichtfeld)) {
-    attribute_.setWert(KEY_Name, std::move(attribute.name));
-    attribute_.setWert(KEY_PfadName, std::move(attribute.pfadName));
-    attribute_.setWert(KEY_Vordruck, attribute.vordruck);
-    attribute_.setWert(KEY_KZ, std::move(attribute.kz));
-    attribute_.setWert(KEY_SB, std::move(attribute.sb));
-    attribute_.setWert(KEY_XPathTemplate, std::move(attribute.xpathTemplate));
-    attribute_.setWert(KEY_FormatKennzeichen, std::move(attribute.formatKennzeichen));
-    attribute_.setWert(KEY_MaxZeile, attribute.maxZeile);
-    attribute_.setWert(KEY_UniqueName, std::move(attribute.uniqueName));
-    attribute_.setWert(KEY_EingefuegtKennzeichen, std::move(attribute.eingefuegtKennzeichen));
-    attribute_.setWert(KEY_Sonderdruck, std::move(attribute.sonderdruck));
-    attribute_.setWert(KEY_ErsteSeiteFeld, attribute.ersteSeiteFeld);
-    attribute_.setWert(KEY_Pflichtfeld, nenntKopie(pflichtLfdNr_, BELIEBIG));
-    attribute_.setWert(KEY_VordruckPflichtfeld, nenntKopie(vordruckPflichtLfdNr_, BELIEBIG));
-    attribute_.setWert(KEY_VordruckZeilennummer, std::move(attribute.vordruckZeilennummer));
-    attribute_.setWert(KEY_DruckText, std::move(attribute.druckText));
-    attribute_.setWert(KEY_Validierung, attribute.validierung);
-    bestimmeLaengen();
-}
-
-// A text and an enumeration report other lengths than those that their format checks.
-void MetaFeld::bestimmeLaengen() {
-    const auto* text = dynamic_cast<const FormatDefinitionString*>(formatDefinition_);
-    if (text && getFeldtyp() == "String") {
-        attribute_.setWert(KEY_MinLaenge, text->getMinLaenge());
-        attribute_.setWert(KEY_MaxLaenge, text->getMaxLaenge());
-    } else if (text && getFeldtyp() == "Enumeration") {
-        const auto& werte = wertAls<std::vector<std::string>>(*this, KEY_EnumerationWerte);
-        attribute_.setWert(KEY_MinLaenge, werte.empty() ? 0 : laenge(std::ranges::min(werte, {}, laenge)));
-        attribute_.setWert(KEY_MaxLaenge, werte.empty() ? 0 : laenge(std::ranges::max(werte, {}, laenge)));
-    }
+      attribute_(std::move(attribute)),
+      speicher_(schluesselDesFeldes()) {
+    setPfadeUndMaxIndices(owner);
 }
 
 void MetaFeld::setPfadeUndMaxIndices(const MetaDatenartVZApp* meta) {
     const std::string& pfad = getPfadName();
-    PfadeUndMaxIndices ebenen;
     for (auto ende = pfad.find('/', 1); ende != std::string::npos; ende = pfad.find('/', ende + 1)) {
         std::string gruppenPfad = pfad.substr(0, ende);
         // A source data kind has no groups.
         const IMetaContainer* gruppe = meta->getMetaContainer(gruppenPfad);
         if (const long* maxIndex = gruppe ? boost::any_cast<long>(&gruppe->getWert(KEY_MaxIndex)) : nullptr)
-            ebenen.emplace_back(std::move(gruppenPfad), *maxIndex);
+            ebenen_.emplace_back(std::move(gruppenPfad), *maxIndex);
     }
-    ebenen.emplace_back(pfad, wertAls<long>(attribute_, KEY_MaxZeile));
-    attribute_.setWert(KEY_PfadeUndMaxIndices, std::move(ebenen));
+    ebenen_.emplace_back(pfad, attribute_.maxZeile);
+}
+
+const MetaEntity& MetaFeld::getSpeicher() const {
+    std::call_once(gespeichert_, [this] {
+        speichereAttribute();
+        speichereLaengen();
+    });
+    return speicher_;
+}
+
+void MetaFeld::speichereAttribute() const {
+    speicher_.setWert(KEY_Name, attribute_.name);
+    speicher_.setWert(KEY_PfadName, attribute_.pfadName);
+    speicher_.setWert(KEY_Vordruck, attribute_.vordruck);
+    speicher_.setWert(KEY_KZ, attribute_.kz);
+    speicher_.setWert(KEY_SB, attribute_.sb);
+    speicher_.setWert(KEY_XPathTemplate, attribute_.xpathTemplate);
+    speicher_.setWert(KEY_FormatKennzeichen, attribute_.formatKennzeichen);
+    speicher_.setWert(KEY_MaxZeile, attribute_.maxZeile);
+    speicher_.setWert(KEY_UniqueName, attribute_.uniqueName);
+    speicher_.setWert(KEY_EingefuegtKennzeichen, attribute_.eingefuegtKennzeichen);
+    speicher_.setWert(KEY_Sonderdruck, attribute_.sonderdruck);
+    speicher_.setWert(KEY_ErsteSeiteFeld, attribute_.ersteSeiteFeld);
+    speicher_.setWert(KEY_Pflichtfeld, nenntKopie(attribute_.pflichtfeld, BELIEBIG));
+    speicher_.setWert(KEY_VordruckPflichtfeld, nenntKopie(attribute_.vordruckPflichtfeld, BELIEBIG));
+    speicher_.setWert(KEY_VordruckZeilennummer, attribute_.vordruckZeilennummer);
+    speicher_.setWert(KEY_DruckText, attribute_.druckText);
+    speicher_.setWert(KEY_Validierung, attribute_.validierung);
+    speicher_.setWert(KEY_PfadeUndMaxIndices, ebenen_);
+}
+
+// A text and an enumeration report other lengths than those that their format checks.
+void MetaFeld::speichereLaengen() const {
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(formatDefinition_);
+    if (text && getFeldtyp() == "String") {
+        speicher_.setWert(KEY_MinLaenge, text->getMinLaenge());
+        speicher_.setWert(KEY_MaxLaenge, text->getMaxLaenge());
+    } else if (text && getFeldtyp() == "Enumeration") {
+        const auto& werte =
+            boost::any_cast<const std::vector<std::string>&>(text->getWert(KEY_EnumerationWerte));
+        speicher_.setWert(KEY_MinLaenge, werte.empty() ? 0 : laenge(std::ranges::min(werte, {}, laenge)));
+        speicher_.setWert(KEY_MaxLaenge, werte.empty() ? 0 : laenge(std::ranges::max(werte, {}, laenge)));
+    }
 }
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     if (schluessel == KEY_DezimalTrenner)
         return owner_->getWert(KEY_Dezimaltrenner);
-    const bool eigeneLaenge = istLaengenSchluessel(schluessel) && !attribute_.getWert(schluessel).empty();
+    const bool eigeneLaenge = istLaengenSchluessel(schluessel) && !getSpeicher().getWert(schluessel).empty();
     if (istFormatSchluessel(schluessel) && !eigeneLaenge)
         return formatDefinition_->getWert(schluessel);
-    return attribute_.getWert(schluessel);
-}
-
-const std::string& MetaFeld::getPfadName() const {
-    return wertAls<std::string>(attribute_, KEY_PfadName);
-}
-
-const std::string& MetaFeld::getUniqueName() const {
-    return wertAls<std::string>(attribute_, KEY_UniqueName);
+    return getSpeicher().getWert(schluessel);
 }
 
 const std::string& MetaFeld::getFeldtyp() const {
@@ -168,18 +170,18 @@ const std::string& MetaFeld::getFeldtyp() const {
 }
 
 const std::string& MetaFeld::getKZ(unsigned long lfdNr, unsigned long zeile) const {
-    return findeText(wertAls<TexteJeInstanz>(attribute_, KEY_KZ), lfdNr, zeile);
+    return findeText(attribute_.kz, lfdNr, zeile);
 }
 
 const std::string& MetaFeld::getSB(unsigned long lfdNr, unsigned long zeile) const {
-    return findeText(wertAls<TexteJeInstanz>(attribute_, KEY_SB), lfdNr, zeile);
+    return findeText(attribute_.sb, lfdNr, zeile);
 }
 
 std::string MetaFeld::getXPath(unsigned long lfdNr, unsigned long zeile) const {
     if (lfdNr == 0 || zeile == 0)
         throw std::runtime_error(
             "MetaFeld::getXPath(): laufende Nummer und Zeilenangabe müssen ungleich 0 sein");
-    const std::string& vorlage = wertAls<std::string>(attribute_, KEY_XPathTemplate);
+    const std::string& vorlage = attribute_.xpathTemplate;
     return replaceAll(replaceAll(vorlage, "$#LfdNr$", std::to_string(lfdNr)), "$#Zeile$",
                       std::to_string(zeile));
 }
@@ -195,9 +197,9 @@ boost::any MetaFeld::getWertParams(const std::string& schluessel,
     if (istLaengenSchluessel(schluessel))
         return getLaenge(schluessel, parameter);
     if (schluessel == KEY_Pflichtfeld)
-        return istPflicht(pflichtLfdNr_, parameter);
+        return istPflicht(attribute_.pflichtfeld, parameter);
     if (schluessel == KEY_VordruckPflichtfeld)
-        return istPflicht(vordruckPflichtLfdNr_, parameter);
+        return istPflicht(attribute_.vordruckPflichtfeld, parameter);
     return getWert(schluessel);
 }
 

@@ -2,9 +2,11 @@
 
 #include "runtime/base/IMeta.h"
 #include "runtime/base/IMetaDataValidierung.h"
-#include "runtime/meta/MetaElement.h"
+#include "runtime/base/MetaEntity.h"
+#include "runtime/base/MetaSchluessel.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,7 +26,7 @@ struct ValidType {
 bool benoetigtDefdatenSteuernummer(const std::string& feldtyp);
 
 /// One field of a data kind. What belongs to its format, it answers from its format definition.
-class MetaFeld final : public MetaElement<IMetaFeld> {
+class MetaFeld final : public IMetaFeld {
 public:
     /// (form copy, line) to a text: the type of "KZ" and "SB".
     using TexteJeInstanz = std::map<std::pair<unsigned long, unsigned long>, std::string>;
@@ -53,12 +55,13 @@ public:
         int validierung = 0;
     };
 
-    /// The data kind and the format definition outlive the field.
+    /// The data kind, whose groups are complete by now, and the format definition outlive the field.
     MetaFeld(const MetaDatenartVZApp* owner, const IFormatDefinition* formatDefinition, Attribute attribute);
 
-    /// Finds the field's index levels among the groups of `meta` on its path.
-    void setPfadeUndMaxIndices(const MetaDatenartVZApp* meta);
-
+    const std::set<std::string>* getSchluesselMenge() const override {
+        return speicher_.getSchluesselMenge();
+    }
+    const std::string& getName() const override { return attribute_.name; }
     const boost::any& getWert(const std::string& schluessel) const override;
     const std::string& getKZ(unsigned long lfdNr, unsigned long zeile) const override;
     boost::any getWertParams(const std::string& schluessel,
@@ -68,14 +71,16 @@ public:
     std::string convert(const std::string& wert, const DarstellungsInformation* darstellung,
                         bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const override;
 
-    const std::string& getPfadName() const;
-    const std::string& getUniqueName() const;
+    const Attribute& getAttribute() const { return attribute_; }
+    const std::string& getPfadName() const { return attribute_.pfadName; }
+    const std::string& getUniqueName() const { return attribute_.uniqueName; }
+    const PfadeUndMaxIndices& getPfadeUndMaxIndices() const { return ebenen_; }
     const std::string& getFeldtyp() const;
     const IFormatDefinition* getFormatDefinition() const { return formatDefinition_; }
 
     /// The lists behind "Pflichtfeld" and "VordruckPflichtfeld"; getWert says only whether they hold 0.
-    const LaufendeNummern& getPflichtLfdNr() const { return pflichtLfdNr_; }
-    const LaufendeNummern& getVordruckPflichtLfdNr() const { return vordruckPflichtLfdNr_; }
+    const LaufendeNummern& getPflichtLfdNr() const { return attribute_.pflichtfeld; }
+    const LaufendeNummern& getVordruckPflichtLfdNr() const { return attribute_.vordruckPflichtfeld; }
 
 private:
     struct Laengen {
@@ -83,7 +88,10 @@ private:
         int max;
     };
 
-    void bestimmeLaengen();
+    void setPfadeUndMaxIndices(const MetaDatenartVZApp* meta);
+    const MetaEntity& getSpeicher() const;
+    void speichereAttribute() const;
+    void speichereLaengen() const;
 
     int getJahr() const;
     DarstellungsInformationIntern bereiteVor(const DarstellungsInformation& darstellung) const;
@@ -99,8 +107,13 @@ private:
 
     const MetaDatenartVZApp* owner_;
     const IFormatDefinition* formatDefinition_;
-    LaufendeNummern pflichtLfdNr_;
-    LaufendeNummern vordruckPflichtLfdNr_;
+    Attribute attribute_;
+    PfadeUndMaxIndices ebenen_;
+
+    // The keyed form of the above is made when it is first asked for: it is several times as large, and a
+    // validation needs it for few fields or none.
+    mutable std::once_flag gespeichert_;
+    mutable MetaEntity speicher_;
 };
 
 } // namespace orvaskrules_18_0

@@ -74,6 +74,9 @@ TEST_F(MetaFeldTest, AnswersFromItsRecordItsFormatAndItsDataKind) {
     EXPECT_EQ(frage<long>("posten", "MaxZeile", {42}), 99);
     EXPECT_EQ(wertAls<std::string>(feld("posten"), "FormatKennzeichen"), "");
 
+    EXPECT_EQ(wertAls<PfadeUndMaxIndices>(pflicht, "PfadeUndMaxIndices"),
+              (PfadeUndMaxIndices{{"/F", 3}, {"/F/G/pflicht", 1}}));
+
     EXPECT_TRUE(pflicht.getWert("Zusatzpruefung").empty());
     EXPECT_THROW(pflicht.getWert("MaxUsb"), SchluesselNichtDefiniertException);
 }
