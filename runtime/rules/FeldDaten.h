@@ -1,0 +1,92 @@
+#pragma once
+
+#include "runtime/base/Identifier.h"
+#include "runtime/base/RationalNumber.h"
+#include "runtime/rules/FeldReferenz.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orvaskrules_18_0 {
+
+/// The tuple of an identifier: its USB number, then its indices.
+KurzesTupel tupelVon(const IIdentifier& feld);
+
+/// A value that passed the formal check.
+class Feldwert {
+public:
+    Feldwert(std::string geliefert, std::string intern)
+        : geliefert_(std::move(geliefert)), intern_(std::move(intern)) {}
+
+    const std::string& getGeliefert() const { return geliefert_; }
+    const std::string& getIntern() const { return intern_; }
+
+    /// The internal text as a number, read when it is first asked for.
+    const RationalNumber& getZahl() const {
+        if (!zahl_)
+            zahl_.emplace(intern_);
+        return *zahl_;
+    }
+
+private:
+    std::string geliefert_;
+    std::string intern_;
+    mutable std::optional<RationalNumber> zahl_;
+};
+
+/// What a run knows of one instance of a field.
+struct Zelle {
+    int zeile = 0;
+    bool formalFehlerhaft = false;
+    std::optional<Feldwert> wert;
+};
+
+/// What a run knows of one field. Its instances are reached by their tuples, which are never empty.
+class FeldDaten {
+public:
+    /// Null for an instance that the case does not have.
+    const Zelle* finde(std::span<const int> tupel) const {
+        const Spalte* spalte = findeSpalte(tupel.first(tupel.size() - 1));
+        return spalte ? spalte->finde(tupel.back()) : nullptr;
+    }
+
+    /// The instance's cell, made if need be; valid until the next call.
+    Zelle& zelle(std::span<const int> tupel);
+
+    /// The highest line with an accepted value under a tuple without its line; 0 when there is none.
+    int getMaxZeile(std::span<const int> kopf) const;
+
+    /// In a partial check: every USB copy of the field is relevant.
+    bool alleUsbRelevant = false;
+
+private:
+    /// The instances that differ only in their line, sorted by it.
+    struct Spalte {
+        KurzesTupel kopf;
+        std::vector<Zelle> zellen;
+
+        const Zelle* finde(int zeile) const {
+            // Lists rarely have gaps, so line n is usually the nth cell.
+            if (const std::size_t n = static_cast<std::size_t>(zeile) - 1;
+                n < zellen.size() && zellen[n].zeile == zeile)
+                return &zellen[n];
+            const auto zelle = std::ranges::lower_bound(zellen, zeile, {}, &Zelle::zeile);
+            return zelle != zellen.end() && zelle->zeile == zeile ? &*zelle : nullptr;
+        }
+    };
+
+    const Spalte* findeSpalte(std::span<const int> kopf) const {
+        for (const Spalte& spalte : spalten_)
+            if (std::ranges::equal(spalte.kopf, kopf))
+                return &spalte;
+        return nullptr;
+    }
+
+    /// Few: one for each form copy and USB number in use.
+    std::vector<Spalte> spalten_;
+};
+
+} // namespace orvaskrules_18_0
