@@ -9,8 +9,8 @@ namespace wuxo_77_2011 {
 class R_wuxo_77_2011;
 
 /// The validator of the form KAFU for 2011. It is cheap to make: the meta data and the rules, which all
-/// validators share, are set up by the first checkAll, check or getMeta. Every exception of a check is logged
-/// and passed on, and leaves no trace in the validator.
+/// validators share, are set up when they are first needed. Every exception of a check is logged and passed
+/// on, and leaves no trace in the validator.
 class Validator_wuxo_77_2011 final : public orvaskrules_18_0::IValidator {
 public:
     Validator_wuxo_77_2011();
