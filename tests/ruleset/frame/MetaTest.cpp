@@ -88,7 +88,6 @@ TEST_F(Meta, EachFormatAcceptsItsValuesAndNoOthers) {
         {"6000101", {"0,00", "-999999999999,99"}, {"-1000000000000,00", "1,5"}},
         {"6000013", {"0", "9"}, {"10", "-1", "a"}},
         {"0100076", {"1", "2"}, {"3"}},
-        {"6000026", {"1121081508150"}, {}},
         {"6000502", {"1"}, {"2"}},
         {"6000302", {"31.12."}, {"32.12.", "31.12.2011"}},
         {"6000303", {"31.12.2011"}, {"31.12.", "31.12.1899"}},
@@ -106,6 +105,9 @@ TEST_F(Meta, EachFormatAcceptsItsValuesAndNoOthers) {
             EXPECT_THAT(checkAll(), SizeIs(1)) << feld << " " << wert;
         }
     }
+
+    // Checking a tax number takes data that only the plug-in has.
+    EXPECT_EQ(attribut(*meta.getMetaFeld("6000026"), "Feldtyp"), "Steuernummer");
 
     fall = {{"6000024", "0106a"}};
     checkAll();
