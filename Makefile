@@ -1,16 +1,22 @@
 # A thin front to the CMake presets. Every goal first installs the packages that it lacks.
 
-SOURCES = $(shell find $(wildcard apps bench fuzz host plugin ruleset runtime tests) -name '*.h' -o -name '*.cpp')
-
 CASE = examples/stimmig.json
+BENCH_FLAGS = --benchmark_repetitions=25 --benchmark_min_time=0.05 --benchmark_enable_random_interleaving=true
+FUZZ_SECONDS = 60
+FUZZ_JOBS = $(shell nproc)
 
-.PHONY: build run test sanitize format check-format clean
+SOURCES = $(shell find apps bench fuzz host plugin ruleset runtime tests -name '*.h' -o -name '*.cpp')
+
+.PHONY: build run test sanitize bench fuzz windows format check-format clean
+.NOTPARALLEL:
 
 build: configure-release
 	cmake --build --preset release
 
-run: configure-release
-	@cmake --build --preset release --target kafu-check
+kafu-check kafu-bench: configure-release
+	cmake --build --preset release --target $@
+
+run: kafu-check
 	build/release/bin/kafu-check "$(CASE)"
 
 test: build
@@ -19,6 +25,21 @@ test: build
 sanitize: configure-sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+bench: kafu-bench
+	build/release/bin/kafu-bench $(BENCH_FLAGS)
+
+# The corpus grows from run to run in build/fuzz/corpus; the input of a find lands beside it.
+fuzz: packages-fuzz configure-fuzz
+	cmake --build --preset fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/bin/kafu-fuzz build/fuzz/corpus -dict=fuzz/werte.dict -artifact_prefix=build/fuzz/ -timeout=20 \
+	    -max_total_time=$(FUZZ_SECONDS) -fork=$(FUZZ_JOBS) -ignore_timeouts=0 -ignore_ooms=0
+
+windows: packages-windows configure-win32 configure-win64 kafu-check
+	cmake --build --preset win32
+	cmake --build --preset win64
+	tests/windows/run-under-wine
 
 format: packages-format
 	@clang-format -i $(SOURCES)

@@ -7,6 +7,10 @@
 
 // Helpers for 8-bit text. They compare byte by byte and never consult a locale: the locale is the host's.
 
+#ifndef __clang__
+static_assert(std::string_view("ä") == "\xE4", "Texts are Windows-1252: compile with -fexec-charset=CP1252.");
+#endif
+
 namespace orvaskrules_18_0 {
 
 constexpr bool istZiffer(char zeichen) {

@@ -1,0 +1,152 @@
+// What a validation costs, measured against merely copying the case. The argument is the number of rows in
+// each list of a complete statement.
+
+#include "ruleset/frame/Validator_wuxo_77_2011.h"
+#include "runtime/base/ValidierungsModus.h"
+#include "tests/support/Befunde.h"
+#include "tests/support/Erklaerung.h"
+#include "tests/support/FesteBedingung.h"
+#include "tests/support/GeladenesPlugin.h"
+#include "tests/support/HostFall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace orvaskrules_18_0;
+using namespace testhilfen;
+
+Fall erklaerung(benchmark::State& state) {
+    Fall fall = vollstaendigeErklaerung(static_cast<int>(state.range(0)));
+    state.counters["values"] = static_cast<double>(fall.werte.size());
+    return fall;
+}
+
+/// Runs once to warm up, then measures.
+void miss(benchmark::State& state, const auto& istWieErwartet) {
+    bool inOrdnung = istWieErwartet();
+    for (auto _ : state)
+        inOrdnung &= istWieErwartet();
+    if (!inOrdnung)
+        state.SkipWithError("the findings are not the expected ones");
+}
+
+class Validierer {
+public:
+    std::size_t zaehleBefunde(ISteuerfalldaten& fall) {
+        Befunde befunde;
+        validator_.checkAll(fall, bedingungen_, befunde, modus_, logger_);
+        return befunde.alle.size();
+    }
+
+private:
+    FesteBedingung keineNeuaufnahme_{false};
+    const ApplikationsBedingungen bedingungen_{{"SteuerfallIstNeuaufnahme", &keineNeuaufnahme_}};
+    const ValidierungsModus modus_;
+    LoggerImpl logger_;
+    wuxo_77_2011::Validator_wuxo_77_2011 validator_;
+};
+
+void reference(benchmark::State& state) {
+    Fall fall = erklaerung(state);
+    ISteuerfalldaten* daten = &fall;
+    benchmark::DoNotOptimize(daten);
+    miss(state, [&] {
+        Fall::Werte kopie;
+        for (const std::unique_ptr<IFeldWerteIterator> werte(daten->getFeldWerteIterator()); werte->isValid();
+             werte->next()) {
+            FeldSchluessel schluessel = werte->getFeldSchluessel();
+            std::string wert;
+            daten->getWert(schluessel, wert);
+            kopie.emplace(std::move(schluessel), std::move(wert));
+        }
+        return kopie.size() == fall.werte.size();
+    });
+}
+
+void checkAll(benchmark::State& state) {
+    Fall fall = erklaerung(state);
+    Validierer validierer;
+    miss(state, [&] { return validierer.zaehleBefunde(fall) == 0; });
+}
+
+void validate(benchmark::State& state) {
+    auto fall = alsHostFall(erklaerung(state));
+    const GeladenesPlugin plugin;
+    miss(state, [&] {
+        wuxo::WuxoPruefErgebnis ergebnis;
+        return plugin.validate(fall, ergebnis) == wuxo::PruefStatus::BESTANDEN &&
+               ergebnis.getMeldungen().empty();
+    });
+}
+
+/// checkAll on a case in which every value is faulty.
+void faulty(benchmark::State& state) {
+    Fall fall = erklaerung(state);
+    for (auto& [schluessel, wert] : fall.werte)
+        wert += ' ';
+    Validierer validierer;
+    miss(state, [&] { return validierer.zaehleBefunde(fall) >= fall.werte.size(); });
+}
+
+void zeilen(benchmark::internal::Benchmark* messung) {
+    messung->Arg(1)->Arg(10)->Arg(99)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(reference)->Apply(zeilen);
+BENCHMARK(checkAll)->Apply(zeilen);
+BENCHMARK(validate)->Apply(zeilen);
+BENCHMARK(faulty)->Apply(zeilen);
+
+/// Shows the medians, and closes with the ratios that the targets are set in.
+class Bericht : public benchmark::ConsoleReporter {
+public:
+    Bericht() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& laeufe) override {
+        for (const Run& lauf : laeufe) {
+            gescheitert |= lauf.error_occurred;
+            if (lauf.error_occurred || lauf.repetitions == 1 || lauf.aggregate_name == "median")
+                ConsoleReporter::ReportRuns({lauf});
+            if (lauf.aggregate_name == "median")
+                zeitJeWert_[lauf.run_name.str()] = lauf.GetAdjustedRealTime() / lauf.counters.at("values");
+        }
+    }
+
+    void Finalize() override {
+        static constexpr struct {
+            const char *gemessen, *vergleich, *ziel;
+        } verhaeltnisse[] = {{"checkAll/99", "reference/99", "at most 2"},
+                             {"checkAll/1", "reference/1", "at most 5"},
+                             {"validate/99", "reference/99", "at most 4"},
+                             {"checkAll/99", "checkAll/10", "at most 1.2"},
+                             {"faulty/99", "faulty/10", "about 1"}};
+        if (!zeitJeWert_.empty())
+            std::printf("\nRatios of the median time for each value:\n");
+        for (const auto& [gemessen, vergleich, ziel] : verhaeltnisse)
+            if (zeitJeWert_.contains(gemessen) && zeitJeWert_.contains(vergleich))
+                std::printf("  %-11s to %-12s %5.2f  (%s)\n", gemessen, vergleich,
+                            zeitJeWert_[gemessen] / zeitJeWert_[vergleich], ziel);
+    }
+
+    bool gescheitert = false;
+
+private:
+    std::map<std::string, double> zeitJeWert_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    Bericht bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
+    benchmark::Shutdown();
+    return bericht.gescheitert ? 1 : 0;
+}

@@ -1,0 +1,6 @@
+# The toolchain for Windows: Debian's MinGW for the processor in KAFU_PROCESSOR, i686 or x86_64.
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${KAFU_PROCESSOR})
+set(CMAKE_CXX_COMPILER ${KAFU_PROCESSOR}-w64-mingw32-g++-posix)
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KAFU_PROCESSOR)
