@@ -3,7 +3,6 @@
 
 #include "ruleset/frame/Validator_wuxo_77_2011.h"
 #include "runtime/base/ValidierungsModus.h"
-#include "tests/support/Befunde.h"
 #include "tests/support/Erklaerung.h"
 #include "tests/support/FesteBedingung.h"
 #include "tests/support/GeladenesPlugin.h"
@@ -35,12 +34,27 @@ void miss(benchmark::State& state, const auto& istWieErwartet) {
         state.SkipWithError("the findings are not the expected ones");
 }
 
+/// Only counts, so that the time of a sink does not go into that of the validator.
+struct Zaehler : IPruefErgebnis {
+    void addHinweis(const std::string&, const std::string&, const FeldSchluessel&, const FeldSchluessel&,
+                    const std::string&, bool) override {
+        ++anzahl;
+    }
+    void addFehler(const std::string&, const std::string&, const FeldSchluessel&, const FeldSchluessel&,
+                   const std::string&, bool) override {
+        ++anzahl;
+    }
+    int getAnzahlFehler(FehlerTyp) const override { return static_cast<int>(anzahl); }
+
+    std::size_t anzahl = 0;
+};
+
 class Validierer {
 public:
     std::size_t zaehleBefunde(ISteuerfalldaten& fall) {
-        Befunde befunde;
+        Zaehler befunde;
         validator_.checkAll(fall, bedingungen_, befunde, modus_, logger_);
-        return befunde.alle.size();
+        return befunde.anzahl;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "plugin/validierung/QRXValidierungsServiceKafu.h"
 #include "ruleset/frame/Validator_wuxo_77_2011.h"
 #include "runtime/base/Exceptions.h"
+#include "runtime/base/RationalNumber.h"
 #include "runtime/base/ValidationLogger.h"
 #include "runtime/base/ValidierungsModus.h"
 #include "runtime/fieldtypes/Feldtyp.h"

@@ -204,6 +204,25 @@ std::string RationalNumber::toString() const {
     return std::to_string(zaehler_) + (nenner_ == 1 ? "" : "/" + std::to_string(nenner_));
 }
 
+void Summierer::addiere(const RationalNumber& zahl) {
+    ungueltig_ |= zahl.istUngueltig();
+    if (ungueltig_)
+        return;
+    if (nenner_ % zahl.getNenner() != 0) {
+        const std::int64_t faktor =
+            zahl.getNenner() / static_cast<std::int64_t>(ggT(nenner_, zahl.getNenner()));
+        zaehler_ = mal(zaehler_, faktor);
+        nenner_ = mal(nenner_, faktor);
+    }
+    zaehler_ = plus(zaehler_, mal(zahl.getZaehler(), nenner_ / zahl.getNenner()));
+}
+
+RationalNumber Summierer::getSumme() const {
+    RationalNumber summe(zaehler_, nenner_, false, ungueltig_);
+    summe.kuerzen(true);
+    return summe;
+}
+
 RationalNumber operator+(RationalNumber a, const RationalNumber& b) {
     return a += b;
 }

@@ -34,7 +34,7 @@ public:
     explicit RationalNumber(std::string_view text);
 
     /// A copy is reduced.
-    RationalNumber(const RationalNumber& andere) {
+    RationalNumber(const RationalNumber& andere) noexcept {
         *this = andere;
         kuerzen(false);
     }
@@ -81,6 +81,18 @@ private:
     /// Never negative.
     std::int64_t nenner_ = 1;
     bool normalisiert_ = true;
+    bool ungueltig_ = false;
+};
+
+/// Adds up many numbers as += would, but reduces only at the end: amounts soon share one denominator.
+class Summierer {
+public:
+    void addiere(const RationalNumber& zahl);
+    RationalNumber getSumme() const;
+
+private:
+    std::int64_t zaehler_ = 0;
+    std::int64_t nenner_ = 1;
     bool ungueltig_ = false;
 };
 

@@ -61,8 +61,10 @@ void FormalePruefung::pruefeFormal(const std::set<IdentifierImpl>* relevante) {
     logger_.logDauer("Die formale Prüfung benötigt ", start);
 }
 
-/// Null for an unknown field that is to be ignored.
+/// By name or by path. Null for an unknown field that is to be ignored.
 const FeldInfo* FormalePruefung::findeFeldInfo(const std::string& name) const {
+    if (const FeldInfo* info = metaDaten_.findeFeldInfo(name))
+        return info;
     try {
         return &getFeldInfo(metaDaten_.getUniqueName(name), &metaDaten_);
     } catch (const FeldInRegelMengeNichtDefiniertException&) {
@@ -76,7 +78,8 @@ void FormalePruefung::pruefeWert(const IIdentifier& feld, const FeldInfo& info, 
     if (logger_.isDebugEnabled())
         logger_.debug(" Formatpruefung fuer Feld " + kontext_.getDaten()->getFeldSchluesselText(feld));
 
-    wert = replaceAll(std::move(wert), "\r\n", "\n");
+    if (std::ranges::count(wert, '\r') > 0)
+        wert = replaceAll(std::move(wert), "\r\n", "\n");
     const FormatErgebnis ergebnis = pruefeFeldwert(wert, feld, *info.format);
     if (ergebnis == FormatErgebnis::UNGUELTIG)
         return kontext_.merkeFormalFehlerhaft(feld);
@@ -226,7 +229,7 @@ void FormalePruefung::melde(const IIdentifier& feld, const std::string& fehlerId
 }
 
 /// An instance that comes both under its name and under its path keeps the later value.
-void FormalePruefung::merkeWert(const IIdentifier& feld, const FeldInfo& info, Feldwert wert) {
+void FormalePruefung::merkeWert(const IIdentifier& feld, const FeldInfo& info, Feldwert&& wert) {
     if (!info.hatUsb())
         return kontext_.nimmWertAuf(info, feld, std::move(wert));
     const auto [eintrag, neu] =

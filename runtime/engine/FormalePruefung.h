@@ -52,7 +52,7 @@ private:
     void melde(const IIdentifier& feld, const std::string& fehlerId, const std::string& meldung,
                const std::string& feldText);
 
-    void merkeWert(const IIdentifier& feld, const FeldInfo& info, Feldwert wert);
+    void merkeWert(const IIdentifier& feld, const FeldInfo& info, Feldwert&& wert);
     void uebernehmeWerte();
 
     ValidierungsKontext& kontext_;

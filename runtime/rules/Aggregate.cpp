@@ -39,9 +39,9 @@ Zahlenmenge RegelBasis::sammleZahlen(const Tupel& tupel, const ReferenzListe& li
 
 RationalNumber RegelBasis::summe(const Tupel& tupel, const ReferenzListe& liste) {
     pruefeStrengeSumme(tupel, liste);
-    RationalNumber ergebnis;
-    sammleSummanden(tupel, liste, [&](const RationalNumber& zahl) { ergebnis += zahl; });
-    return ergebnis;
+    Summierer summierer;
+    sammleSummanden(tupel, liste, [&](const RationalNumber& zahl) { summierer.addiere(zahl); });
+    return summierer.getSumme();
 }
 
 RationalNumber RegelBasis::maximumWert(const Tupel& tupel, const ReferenzListe& liste) {

@@ -2,20 +2,13 @@
 
 namespace orvaskrules_18_0 {
 
-KurzesTupel tupelVon(const IIdentifier& feld) {
-    KurzesTupel tupel{static_cast<int>(feld.getUsb())};
-    for (const int index : feld.getIndices())
-        tupel.push_back(index);
-    return tupel;
-}
-
 Zelle& FeldDaten::zelle(std::span<const int> tupel) {
     const std::span<const int> kopf = tupel.first(tupel.size() - 1);
     const int zeile = tupel.back();
 
     auto* spalte = const_cast<Spalte*>(findeSpalte(kopf));
     if (!spalte)
-        spalte = &spalten_.emplace_back(Spalte{.kopf = KurzesTupel(kopf.begin(), kopf.end())});
+        spalte = &spalten_.emplace_back(Spalte{.kopf = KurzesTupel(kopf)});
 
     std::vector<Zelle>& zellen = spalte->zellen;
     // Values arrive in the order of their lines.
@@ -23,7 +16,7 @@ Zelle& FeldDaten::zelle(std::span<const int> tupel) {
                      ? zellen.end()
                      : std::ranges::lower_bound(zellen, zeile, {}, &Zelle::zeile);
     if (zelle == zellen.end() || zelle->zeile != zeile)
-        zelle = zellen.insert(zelle, Zelle{.zeile = zeile});
+        zelle = zellen.emplace(zelle, zeile);
     return *zelle;
 }
 

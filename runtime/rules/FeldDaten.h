@@ -1,8 +1,9 @@
 #pragma once
 
-#include "runtime/base/Identifier.h"
 #include "runtime/base/RationalNumber.h"
-#include "runtime/rules/FeldReferenz.h"
+#include "runtime/rules/Tupel.h"
+
+#include <boost/container/small_vector.hpp>
 
 #include <algorithm>
 #include <optional>
@@ -12,13 +13,10 @@
 
 namespace orvaskrules_18_0 {
 
-/// The tuple of an identifier: its USB number, then its indices.
-KurzesTupel tupelVon(const IIdentifier& feld);
-
 /// A value that passed the formal check.
 class Feldwert {
 public:
-    Feldwert(std::string geliefert, std::string intern)
+    Feldwert(std::string&& geliefert, std::string&& intern)
         : geliefert_(std::move(geliefert)), intern_(std::move(intern)) {}
 
     const std::string& getGeliefert() const { return geliefert_; }
@@ -39,7 +37,9 @@ private:
 
 /// What a run knows of one instance of a field.
 struct Zelle {
-    int zeile = 0;
+    explicit Zelle(int zeile) : zeile(zeile) {}
+
+    int zeile;
     bool formalFehlerhaft = false;
     std::optional<Feldwert> wert;
 };
@@ -85,8 +85,8 @@ private:
         return nullptr;
     }
 
-    /// Few: one for each form copy and USB number in use.
-    std::vector<Spalte> spalten_;
+    /// One for each form copy and USB number in use, so mostly just one.
+    boost::container::small_vector<Spalte, 1> spalten_;
 };
 
 } // namespace orvaskrules_18_0

@@ -10,34 +10,29 @@
 namespace orvaskrules_18_0 {
 namespace {
 
-/// The name, then one piece for each level.
-std::vector<std::string> zerlege(std::string_view referenz) {
-    std::vector<std::string> teile = split(referenz, '@');
-    if (teile.size() < 2)
+/// Hands over the part of each level, and returns the name.
+std::string_view zerlege(std::string_view referenz, const auto& nimmTeil) {
+    const std::size_t namensende = referenz.find('@');
+    if (namensende == referenz.npos)
         throw std::invalid_argument("Die Feldreferenz '" + std::string(referenz) + "' hat keine Indizes.");
-    return teile;
+    for (std::size_t anfang = namensende; anfang != referenz.npos;) {
+        const std::size_t ende = referenz.find('@', ++anfang);
+        nimmTeil(referenz.substr(anfang, ende - anfang));
+        anfang = ende;
+    }
+    return referenz.substr(0, namensende);
 }
 
 } // namespace
 
-std::size_t getLetzteEbene(const Tupel& tupel) {
-    if (tupel.empty())
-        throw std::out_of_range("Ein leeres Indextupel hat keine Zeile.");
-    return tupel.size() - 1;
-}
-
 FeldReferenz::FeldReferenz(std::string_view referenz) {
-    const std::vector<std::string> teile = zerlege(referenz);
-    name_ = teile.front();
-    for (const std::string& teil : std::span(teile).subspan(1))
-        fuegeEbeneAn(teil);
+    name_ = zerlege(referenz, [this](std::string_view teil) { fuegeEbeneAn(teil); });
 }
 
 void FeldReferenz::fuegeEbeneAn(std::string_view teil) {
-    const bool ohneUsb = untere_.empty() && teil == "-2";
-    const std::vector<std::string> grenzen = split(teil, '-');
-    untere_.push_back(ohneUsb ? KEIN_USB : parseInt(grenzen.front()));
-    obere_.push_back(ohneUsb ? KEIN_USB : parseInt(grenzen.back()));
+    const bool ohneUsb = untere_.size() == 0 && teil == "-2";
+    untere_.push_back(ohneUsb ? KEIN_USB : parseInt(teil.substr(0, teil.find('-'))));
+    obere_.push_back(ohneUsb ? KEIN_USB : parseInt(teil.substr(teil.rfind('-') + 1)));
 }
 
 std::size_t FeldReferenz::position(std::size_t ebene) const {
@@ -48,11 +43,11 @@ std::size_t FeldReferenz::position(std::size_t ebene) const {
 }
 
 IdentifierImpl FeldReferenz::getUntererIdentifier() const {
-    return {name_, Tupel(untere_.begin(), untere_.end()), false};
+    return {name_, untere_.alsTupel(), false};
 }
 
 IndexIterator FeldReferenz::getIterator() const {
-    return {Tupel(untere_.begin(), untere_.end()), Tupel(obere_.begin(), obere_.end())};
+    return {untere_.alsTupel(), obere_.alsTupel()};
 }
 
 bool FeldReferenz::begrenzeUsb(const ValidierungsKontext& kontext) {
@@ -71,18 +66,16 @@ bool FeldReferenz::begrenzeEbene(const ValidierungsKontext& kontext, std::size_t
 }
 
 void FeldReferenz::begrenzeZeile(const ValidierungsKontext& kontext) {
-    obere_.back() = std::min(getObereZeile(), std::max(kontext.getMaxZeile(), getUntereZeile()));
+    obere_[zeilenPosition()] = std::min(getObereZeile(), std::max(kontext.getMaxZeile(), getUntereZeile()));
 }
 
 Referenz::Referenz(std::string_view referenz) {
-    const std::vector<std::string> teile = zerlege(referenz);
-    feste_.name_ = teile.front();
-    for (const std::string& teil : std::span(teile).subspan(1)) {
+    feste_.name_ = zerlege(referenz, [this](std::string_view teil) {
         const bool offen = teil == "e" || teil == "z";
         if (offen)
             platzhalter_.push_back({.position = feste_.untere_.size(), .istZeile = teil == "z"});
         feste_.fuegeEbeneAn(offen ? "0" : teil);
-    }
+    });
 }
 
 FeldReferenz Referenz::loeseAuf(const Tupel& tupel) const {

@@ -2,8 +2,7 @@
 
 #include "runtime/base/Identifier.h"
 #include "runtime/base/IndexIterator.h"
-
-#include <boost/container/small_vector.hpp>
+#include "runtime/rules/Tupel.h"
 
 #include <cstddef>
 #include <span>
@@ -20,19 +19,6 @@ namespace orvaskrules_18_0 {
 
 class ValidierungsKontext;
 
-/// Where a rule stands: the USB number, then one index for each level.
-using Tupel = std::vector<int>;
-
-/// A tuple that needs no allocation at the usual three levels.
-using KurzesTupel = boost::container::small_vector<int, 4>;
-
-inline std::span<const int> alsSpanne(const KurzesTupel& tupel) {
-    return {tupel.data(), tupel.size()};
-}
-
-/// The position of the line. Throws std::out_of_range for an empty tuple.
-std::size_t getLetzteEbene(const Tupel& tupel);
-
 /// A reference without "e" and "z": the instances of a field between two tuples.
 class FeldReferenz {
 public:
@@ -41,14 +27,14 @@ public:
     explicit FeldReferenz(std::string_view referenz);
 
     const std::string& getName() const { return name_; }
-    std::span<const int> getUntereIndizes() const { return alsSpanne(untere_); }
-    std::span<const int> getObereIndizes() const { return alsSpanne(obere_); }
+    std::span<const int> getUntereIndizes() const { return untere_; }
+    std::span<const int> getObereIndizes() const { return obere_; }
     IdentifierImpl getUntererIdentifier() const;
     IndexIterator getIterator() const;
 
-    int getUntereUsb() const { return untere_.front(); }
-    int getObereUsb() const { return obere_.front(); }
-    void setObereUsb(int usb) { obere_.front() = usb; }
+    int getUntereUsb() const { return untere_[0]; }
+    int getObereUsb() const { return obere_[0]; }
+    void setObereUsb(int usb) { obere_[0] = usb; }
     bool istUsbBereich() const { return getObereUsb() > getUntereUsb(); }
 
     /// The levels after the USB level, the line included. They count from 0; any other throws
@@ -57,9 +43,9 @@ public:
     int getObererIndex(std::size_t ebene) const { return obere_[position(ebene)]; }
     void setObererIndex(std::size_t ebene, int wert) { obere_[position(ebene)] = wert; }
 
-    int getUntereZeile() const { return untere_.back(); }
-    int getObereZeile() const { return obere_.back(); }
-    void setZeile(int zeile) { untere_.back() = obere_.back() = zeile; }
+    int getUntereZeile() const { return untere_[zeilenPosition()]; }
+    int getObereZeile() const { return obere_[zeilenPosition()]; }
+    void setZeile(int zeile) { untere_[zeilenPosition()] = obere_[zeilenPosition()] = zeile; }
 
     /// Each cuts a range down to the highest number that the run's data hold on that level; true if it did.
     bool begrenzeUsb(const ValidierungsKontext& kontext);
@@ -71,6 +57,7 @@ private:
 
     FeldReferenz() = default;
     void fuegeEbeneAn(std::string_view teil);
+    std::size_t zeilenPosition() const { return untere_.size() - 1; }
     std::size_t position(std::size_t ebene) const;
 
     std::string name_;

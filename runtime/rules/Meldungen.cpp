@@ -97,9 +97,7 @@ std::string RegelBasis::loesePlatzhalterAuf(const std::string& platzhalter, cons
     const bool meintWert = text.ends_with(endung);
     if (meintWert)
         text.resize(text.size() - endung.size());
-    const KurzesTupel tupel = tupelVon(feld);
-    const IdentifierImpl ziel =
-        Referenz(text).loeseAuf(Tupel(tupel.begin(), tupel.end())).getUntererIdentifier();
+    const IdentifierImpl ziel = Referenz(text).loeseAuf(KurzesTupel(feld).alsTupel()).getUntererIdentifier();
     return meintWert ? getWertText(ziel)
                      : "$" + kontext_->getDaten()->getFeldSchluesselText(benenneFuerAufrufer(ziel)) + "$";
 }
@@ -127,14 +125,12 @@ Wahrheitswert RegelBasis::pruefeApplikationsbedingung(const std::string& name,
                                      "' für Regel '" + regelPfad_ + "' fehlt");
     }
 
-    IdentifierMenge fehlerhafte;
-    kontext_->getFormalFehlerhafteIdentifier(fehlerhafte.get());
     const std::set<FeldSchluessel> relevante =
         neu ? erzeugeFeldSchluesselMenge(kontext_->getRelevanteIdentifier(), metaDaten_)
             : kontext_->getRelevanteFeldSchluessel();
-    return wahrWenn(
-        bedingung->pruefe(kontext_->getSteuerfalldaten(), erzeugeFeldSchluessel(geliefert, metaDaten_),
-                          relevante, erzeugeFeldSchluesselMenge(fehlerhafte.get(), metaDaten_), getLogger()));
+    return wahrWenn(bedingung->pruefe(
+        kontext_->getSteuerfalldaten(), erzeugeFeldSchluessel(geliefert, metaDaten_), relevante,
+        erzeugeFeldSchluesselMenge(kontext_->getFormalFehlerhafte(), metaDaten_), getLogger()));
 }
 
 } // namespace orvaskrules_18_0

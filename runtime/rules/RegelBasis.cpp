@@ -105,7 +105,7 @@ void RegelBasis::begrenzeAufDaten(FeldReferenz& referenz, bool teilvalidierungBe
 }
 
 RegelBasis::Vorkommen RegelBasis::untersuche(const IIdentifier& feld) const {
-    return untersuche(feld.getName(), kontext_->findeFeld(feld.getName()), alsSpanne(tupelVon(feld)));
+    return untersuche(feld.getName(), kontext_->findeFeld(feld.getName()), KurzesTupel(feld));
 }
 
 RegelBasis::Vorkommen RegelBasis::untersucheErstes(const FeldReferenz& referenz) const {

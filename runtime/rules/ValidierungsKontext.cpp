@@ -37,15 +37,15 @@ ValidierungsKontext::findeApplikationsBedingungNeueSchnittstelle(const std::stri
 }
 
 Zelle& ValidierungsKontext::zelle(const FeldInfo& info, const IIdentifier& feld) {
-    return felder_[info.position].zelle(alsSpanne(tupelVon(feld)));
+    return felder_[info.position].zelle(KurzesTupel(feld));
 }
 
 const Zelle* ValidierungsKontext::findeZelle(const IIdentifier& feld) const {
     const FeldDaten* daten = findeFeld(feld.getName());
-    return daten ? daten->finde(alsSpanne(tupelVon(feld))) : nullptr;
+    return daten ? daten->finde(KurzesTupel(feld)) : nullptr;
 }
 
-void ValidierungsKontext::nimmWertAuf(const FeldInfo& info, const IIdentifier& feld, Feldwert wert) {
+void ValidierungsKontext::nimmWertAuf(const FeldInfo& info, const IIdentifier& feld, Feldwert&& wert) {
     zelle(info, feld).wert = std::move(wert);
     registriereVordruckInstanz(info, feld);
     registriereIndices(feld);
@@ -54,7 +54,7 @@ void ValidierungsKontext::nimmWertAuf(const FeldInfo& info, const IIdentifier& f
 void ValidierungsKontext::setzeWert(const IIdentifier& feld, const std::string& geliefert,
                                     const std::string& intern) {
     if (auto& wert = zelle(getFeldInfo(feld.getName(), metaDaten_), feld).wert; !wert)
-        wert.emplace(geliefert, intern);
+        wert.emplace(std::string(geliefert), std::string(intern));
 }
 
 void ValidierungsKontext::registriereVordruckInstanz(const IIdentifier& feld) {

@@ -46,7 +46,7 @@ public:
     // Filled by the formal check
 
     /// Stores an accepted value, in place of an earlier one, and enters it in the form table and the maxima.
-    void nimmWertAuf(const FeldInfo& info, const IIdentifier& feld, Feldwert wert);
+    void nimmWertAuf(const FeldInfo& info, const IIdentifier& feld, Feldwert&& wert);
 
     /// The three steps of nimmWertAuf, one by one; here an earlier value stays.
     void setzeWert(const IIdentifier& feld, const std::string& geliefert, const std::string& intern);
@@ -71,7 +71,9 @@ public:
     const std::string& getOriginalWert(const IIdentifier& feld) const;
     bool hatWert(const IIdentifier& feld) const;
     bool istFormalFehlerhaft(const IIdentifier& feld) const;
-    /// Adds the faulty instances as they were delivered. The caller owns the new identifiers.
+    /// As they were delivered.
+    const std::set<IdentifierImpl>& getFormalFehlerhafte() const { return formalFehlerhafteGeliefert_; }
+    /// Adds copies of them. The caller owns the new identifiers.
     void getFormalFehlerhafteIdentifier(std::set<const IIdentifier*>& menge) const;
 
     // Forms and maxima. They count accepted values only.

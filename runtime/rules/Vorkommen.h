@@ -22,11 +22,11 @@ template <class Praedikat>
 bool RegelBasis::gibtEs(const FeldReferenz& referenz, Praedikat trifft) const {
     const FeldDaten* daten = kontext_->findeFeld(referenz.getName());
     const std::span<const int> von = referenz.getUntereIndizes();
-    KurzesTupel tupel(von.begin(), von.end());
+    KurzesTupel tupel(von);
     do {
-        if (std::invoke(trifft, untersuche(referenz.getName(), daten, alsSpanne(tupel))))
+        if (std::invoke(trifft, untersuche(referenz.getName(), daten, tupel)))
             return true;
-    } while (zaehleWeiter({tupel.data(), tupel.size()}, von, referenz.getObereIndizes()));
+    } while (zaehleWeiter(tupel, von, referenz.getObereIndizes()));
     return false;
 }
 
