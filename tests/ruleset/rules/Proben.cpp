@@ -132,18 +132,18 @@ std::vector<Liste> listen() {
 }
 
 void ergaenze(Proben& proben, const Liste& liste) {
-    const std::string benannt = liste.bezeichnung + "/1.7=Regal ";
-    Probe bezeichnung{liste.regelBezeichnungFehlt, liste.bezeichnung + "/1.7", {}, {benannt}};
+    const std::string benannt = liste.bezeichnung + "/1.2=Regal ";
+    Probe bezeichnung{liste.regelBezeichnungFehlt, liste.bezeichnung + "/1.2", {}, {benannt}};
 
     for (const Spalte& spalte : liste.spalten) {
         const auto zeile = [&](const char* nummer, Cent betrag) {
             return eintrag(spalte.zeilen + "/1." + nummer, betrag);
         };
         const auto summe = [&](Cent betrag) { return eintrag(spalte.summe, betrag); };
-        const std::string zeilen = zeile("1", 10) + zeile("3", 20) + zeile("99", 150'00);
+        const std::string zeilen = zeile("1", 100'10) + zeile("3", 50'20);
 
-        bezeichnung.meldet.push_back(zeile("7", 0));
-        bezeichnung.schweigt.push_back(benannt + zeile("7", 0));
+        bezeichnung.meldet.push_back(zeile("2", 0));
+        bezeichnung.schweigt.push_back(benannt + zeile("2", 0));
         proben.push_back(
             {spalte.regelSummeFehlt, spalte.summe, {zeile("1", 0), zeile("99", 0)}, {zeilen + summe(0), ""}});
         proben.push_back({spalte.regelSummeFalsch,

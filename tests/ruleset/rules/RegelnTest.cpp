@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace testhilfen {
@@ -13,9 +14,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// A value that no rule objects to. It makes the form present, and has the rules look at all 99 rows.
+/// The entries and, in a row below theirs, a name that no rule objects to. It keeps the form present and
+/// their rows in view, whichever of them is rejected.
 Fall fallMit(const std::string& eintraege) {
-    return mit({{"6007424/1.99", "Anteil"}}, eintraege);
+    Fall fall = mit({}, eintraege);
+    FeldSchluessel::Nummer zeile = 1;
+    for (const auto& [schluessel, wert] : fall.werte)
+        zeile = std::clamp<FeldSchluessel::Nummer>(schluessel.getNummer2() + 1, zeile, 99);
+    fall.werte[FeldSchluessel("6007424", 1, zeile)] = "Anteil";
+    return fall;
 }
 
 /// The keys on which the rule reported; "formalePruefung" gives those of the formal findings.
