@@ -1,5 +1,8 @@
 # A thin front to the CMake presets. Every goal first installs the packages that it lacks.
 
+SHELL = bash
+.SHELLFLAGS = -o pipefail -c
+
 CASE = examples/stimmig.json
 BENCH_FLAGS = --benchmark_repetitions=25 --benchmark_min_time=0.05 --benchmark_enable_random_interleaving=true
 FUZZ_SECONDS = 60
@@ -34,7 +37,8 @@ fuzz: packages-fuzz configure-fuzz
 	cmake --build --preset fuzz
 	mkdir -p build/fuzz/corpus
 	build/fuzz/bin/kafu-fuzz build/fuzz/corpus -dict=fuzz/werte.dict -artifact_prefix=build/fuzz/ -timeout=20 \
-	    -max_total_time=$(FUZZ_SECONDS) -fork=$(FUZZ_JOBS) -ignore_timeouts=0 -ignore_ooms=0
+	    -max_total_time=$(FUZZ_SECONDS) -fork=$(FUZZ_JOBS) -ignore_timeouts=0 -ignore_ooms=0 \
+	    -entropic_scale_per_exec_time=1 2>&1 | grep --line-buffered -v NEW_FUNC
 
 windows: packages-windows configure-win32 configure-win64 kafu-check
 	cmake --build --preset win32

@@ -1,5 +1,4 @@
-// What the host finds by name. The rule set's frame adds ErzeugeValidierungsObject and
-// ReleaseValidierungsObject.
+// What the host finds by name.
 
 #include "host/wuxoutil/Einstellungen.h"
 #include "plugin/HostLogger.h"
@@ -41,6 +40,16 @@ std::unique_ptr<QRXDatenService> erzeugeDatenService() {
 } // namespace
 
 extern "C" {
+
+/// A validator of the caller's own, for ReleaseValidierungsObject to destroy.
+orvaskrules_18_0::IValidator* ErzeugeValidierungsObject() {
+    return new wuxo_77_2011::Validator_wuxo_77_2011;
+}
+
+/// Does nothing for a null pointer.
+void ReleaseValidierungsObject(orvaskrules_18_0::IValidator* validator) {
+    delete validator;
+}
 
 bool wuxo_plugin_initialize(wuxo::wuxoplugin::WuxoPluginV1* plugin) {
     const auto spur = betrete("Kafu_2011_plugin::wuxo_plugin_initialize");

@@ -143,11 +143,3 @@ boost::any Validator_wuxo_77_2011::getMerkmal(const std::string& schluessel) con
 }
 
 } // namespace wuxo_77_2011
-
-orvaskrules_18_0::IValidator* ErzeugeValidierungsObject() {
-    return new wuxo_77_2011::Validator_wuxo_77_2011;
-}
-
-void ReleaseValidierungsObject(orvaskrules_18_0::IValidator* validator) {
-    delete validator;
-}

@@ -54,12 +54,3 @@ private:
 };
 
 } // namespace wuxo_77_2011
-
-extern "C" {
-
-/// A new validator, for ReleaseValidierungsObject to destroy.
-orvaskrules_18_0::IValidator* ErzeugeValidierungsObject();
-
-/// Does nothing for a null pointer.
-void ReleaseValidierungsObject(orvaskrules_18_0::IValidator* validator);
-}

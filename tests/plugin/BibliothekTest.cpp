@@ -163,6 +163,8 @@ TEST(Bibliothek, ValuesAndExceptionsKeepTheirTypesAcrossTheBoundary) {
         bibliothek.getExport<IValidator*()>("ErzeugeValidierungsObject")(),
         bibliothek.getExport<void(IValidator*)>("ReleaseValidierungsObject"));
 
+    validator.get_deleter()(nullptr);
+
     EXPECT_EQ(boost::any_cast<int>(validator->getMerkmal("VZZahl")), 2011);
     const auto& meta = *validator->getMeta();
     const boost::any feld = meta.getWertParams("MetaFeld", {std::string("6000601")});

@@ -4,6 +4,7 @@
 #include "runtime/base/ValidierungsModus.h"
 #include "tests/support/Befunde.h"
 #include "tests/support/Erklaerung.h"
+#include "tests/support/FesteBedingung.h"
 #include "tests/support/Protokoll.h"
 
 #include <gmock/gmock.h>
@@ -41,13 +42,7 @@ protected:
         return reste;
     }
 
-    struct KeineNeuaufnahme : IApplikationsBedingung {
-        bool pruefe(ISteuerfalldaten*, const FeldSchluessel&, const std::set<FeldSchluessel>&,
-                    const std::set<FeldSchluessel>&, ILogger*) override {
-            return false;
-        }
-    } keineNeuaufnahme;
-
+    FesteBedingung keineNeuaufnahme{false};
     wuxo_77_2011::Validator_wuxo_77_2011 validator;
     Fall fall = vollstaendigeErklaerung(3);
     ApplikationsBedingungen bedingungen = {{"SteuerfallIstNeuaufnahme", &keineNeuaufnahme}};

@@ -47,16 +47,13 @@ TEST_F(Validator, AnswersEachPropertyInItsType) {
                 ThrowsMessage<std::runtime_error>(StrEq("Der Schlüssel wird nicht unterstützt!")));
 }
 
-TEST_F(Validator, TheFactoryMakesValidatorsThatShareTheMetaData) {
-    const std::unique_ptr<IValidator, void (*)(IValidator*)> weiterer(ErzeugeValidierungsObject(),
-                                                                      ReleaseValidierungsObject);
-    EXPECT_EQ(weiterer->getMeta(), validator.getMeta());
+TEST_F(Validator, ValidatorsShareTheMetaData) {
+    wuxo_77_2011::Validator_wuxo_77_2011 weiterer;
+    EXPECT_EQ(weiterer.getMeta(), validator.getMeta());
 
     fall.entferne("6000016");
-    weiterer->checkAll(fall, bedingungen, befunde, modus, protokoll);
+    weiterer.checkAll(fall, bedingungen, befunde, modus, protokoll);
     EXPECT_THAT(befunde.kurz(), ElementsAre("600035 6000016/1.1"));
-
-    ReleaseValidierungsObject(nullptr);
 }
 
 TEST_F(Validator, TheDepthDecidesWhetherTheRulesRun) {
