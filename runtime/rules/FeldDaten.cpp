@@ -20,6 +20,13 @@ Zelle& FeldDaten::zelle(std::span<const int> tupel) {
     return *zelle;
 }
 
+bool FeldDaten::istRelevant(std::span<const int> tupel) const {
+    return std::ranges::any_of(relevanteMuster, [&](const KurzesTupel& muster) {
+        return std::ranges::equal(muster, tupel,
+                                  [](int soll, int ist) { return soll == BELIEBIG || soll == ist; });
+    });
+}
+
 int FeldDaten::getMaxZeile(std::span<const int> kopf) const {
     int maxZeile = 0;
     if (const Spalte* spalte = findeSpalte(kopf))

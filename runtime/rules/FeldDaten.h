@@ -59,6 +59,10 @@ public:
     /// The highest line with an accepted value under a tuple without its line; 0 when there is none.
     int getMaxZeile(std::span<const int> kopf) const;
 
+    /// In a partial check: whether one of `relevanteMuster` covers the instance.
+    bool istRelevant(std::span<const int> tupel) const;
+
+    std::vector<KurzesTupel> relevanteMuster;
     /// In a partial check: every USB copy of the field is relevant.
     bool alleUsbRelevant = false;
 

@@ -51,11 +51,8 @@ void RegelBasis::initTeilvalidierung() {
 }
 
 bool RegelBasis::istRelevant(const IIdentifier& feld, const ValidierungsKontext& kontext) {
-    return istInMenge(feld, &kontext.getRelevanteIdentifierDesFeldes(feld.getName()));
-}
-
-bool RegelBasis::istRelevant(const std::string& name, std::span<const int> tupel) const {
-    return istRelevant(IdentifierImpl(name, Tupel(tupel.begin(), tupel.end()), false), *kontext_);
+    const FeldDaten* daten = kontext.findeFeld(feld.getName());
+    return daten && daten->istRelevant(KurzesTupel(feld));
 }
 
 bool RegelBasis::istUsbBereichZulaessig(const std::string& feldname) const {
@@ -105,12 +102,11 @@ void RegelBasis::begrenzeAufDaten(FeldReferenz& referenz, bool teilvalidierungBe
 }
 
 RegelBasis::Vorkommen RegelBasis::untersuche(const IIdentifier& feld) const {
-    return untersuche(feld.getName(), kontext_->findeFeld(feld.getName()), KurzesTupel(feld));
+    return untersuche(kontext_->findeFeld(feld.getName()), KurzesTupel(feld));
 }
 
 RegelBasis::Vorkommen RegelBasis::untersucheErstes(const FeldReferenz& referenz) const {
-    return untersuche(referenz.getName(), kontext_->findeFeld(referenz.getName()),
-                      referenz.getUntereIndizes());
+    return untersuche(kontext_->findeFeld(referenz.getName()), referenz.getUntereIndizes());
 }
 
 } // namespace orvaskrules_18_0

@@ -356,10 +356,9 @@ private:
     /// How far an operator walks the ranges of its references.
     enum class Umfang { WIE_GESCHRIEBEN, DATEN, DATEN_ODER_TEILVALIDIERUNG };
 
-    Vorkommen untersuche(const std::string& name, const FeldDaten* daten, std::span<const int> tupel) const;
+    Vorkommen untersuche(const FeldDaten* daten, std::span<const int> tupel) const;
     Vorkommen untersuche(const IIdentifier& feld) const;
     Vorkommen untersucheErstes(const FeldReferenz& referenz) const;
-    bool istRelevant(const std::string& name, std::span<const int> tupel) const;
 
     /// Visit the instances in order, up to the first for which `trifft` is true. Defined in Vorkommen.h.
     template <class Praedikat>

@@ -140,6 +140,7 @@ int ValidierungsKontext::findeInVerschachtelterMap(const std::string& name,
 }
 
 void ValidierungsKontext::registriereRelevantenIdentifier(const IdentifierImpl& feld) {
+    felder_[getFeldInfo(feld.getName(), metaDaten_).position].relevanteMuster.emplace_back(feld);
     relevanteFeldnamen_.insert(feld.getName());
     relevanteIdentifierJeFeld_[feld.getName()].insert(feld);
 }

@@ -8,10 +8,10 @@
 
 namespace orvaskrules_18_0 {
 
-inline RegelBasis::Vorkommen RegelBasis::untersuche(const std::string& name, const FeldDaten* daten,
+inline RegelBasis::Vorkommen RegelBasis::untersuche(const FeldDaten* daten,
                                                     std::span<const int> tupel) const {
     const Zelle* zelle = daten ? daten->finde(tupel) : nullptr;
-    if ((zelle && zelle->formalFehlerhaft) || (teilMaske_ && !istRelevant(name, tupel)))
+    if ((zelle && zelle->formalFehlerhaft) || (teilMaske_ && !(daten && daten->istRelevant(tupel))))
         return {WertStatus::UNGUELTIG, nullptr, tupel.back()};
     if (zelle && zelle->wert)
         return {WertStatus::VORHANDEN, &*zelle->wert, tupel.back()};
@@ -24,7 +24,7 @@ bool RegelBasis::gibtEs(const FeldReferenz& referenz, Praedikat trifft) const {
     const std::span<const int> von = referenz.getUntereIndizes();
     KurzesTupel tupel(von);
     do {
-        if (std::invoke(trifft, untersuche(referenz.getName(), daten, tupel)))
+        if (std::invoke(trifft, untersuche(daten, tupel)))
             return true;
     } while (zaehleWeiter(tupel, von, referenz.getObereIndizes()));
     return false;
