@@ -18,9 +18,8 @@ enum class Rundung {
 /// An exact fraction of two 64-bit integers.
 ///
 /// An invalid number makes every result that it enters invalid, and every comparison with a valid number
-/// false,
-/// `!=` included. Arithmetic and rounding throw std::overflow_error when they leave 64 bits; comparisons
-/// are exact and never throw. Reducing leaves the denominator of zero alone.
+/// false, `!=` included. Arithmetic and rounding throw std::overflow_error when they leave 64 bits;
+/// comparisons are exact and never throw. Reducing leaves the denominator of zero alone.
 class RationalNumber {
 public:
     RationalNumber() = default;

@@ -11,9 +11,8 @@
 #include <vector>
 
 // How a rule names field instances: `name@usb@copy@line`, one part for each level. A part is a number, a
-// range
-// ("1-99"), "e" for the current tuple's entry at that level, or "z" for its line. The USB part is "-2" where
-// there is none. Commas join references to a list.
+// range ("1-99"), "e" for the current tuple's entry at that level, or "z" for its line. The USB part is "-2"
+// where there is none. Commas join references to a list.
 
 namespace orvaskrules_18_0 {
 

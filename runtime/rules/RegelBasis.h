@@ -142,7 +142,7 @@ public:
     Wahrheitswert vergleiche(Vergleichsoperator op, const std::string& a, const std::string& b);
     Wahrheitswert vergleiche(Vergleichsoperator op, const date& a, const date& b);
 
-    /// The ...InMenge tests ignore the flags and clear them.
+    /// All four clear the flags, but only the two ...NichtInMenge tests fold them into their answer.
     Wahrheitswert istTextInMenge(const Tupel& tupel, const Referenz& referenz, const Textmenge& menge);
     Wahrheitswert istTextNichtInMenge(const Tupel& tupel, const Referenz& referenz, const Textmenge& menge);
     Wahrheitswert istWertInMenge(const Tupel& tupel, const Referenz& referenz, const Zahlenmenge& menge);

@@ -59,6 +59,14 @@ TEST(Meldungen, EachKindEndsTheRunAtItsOwnMaximum) {
                                                  "W text/1.1", "A text/1.2", "W text/1.2"));
     EXPECT_EQ(lauf.protokoll.zeilen.back(),
               "INFO Ende der Plausibilitaetspruefung da maximale Anzahl Werte-Fehler <3> erreicht.");
+
+    Testlauf ueberschritten;
+    ueberschritten.modus.maxAnzahlWerteFehler = 1;
+    EXPECT_TRUE(ueberschritten.starte([](RegelBasis& r) {
+        for (const int zeile : {1, 2})
+            EXPECT_THROW(r.addFehler("text", {-2, 1, zeile}, "W", ""), MaximaleAnzahlFehlerErreichtException)
+                << "a maximum that is passed still holds";
+    }));
 }
 
 TEST(UsbVerwaltung, NumbersTheCopiesAsTheyAppearAndTranslatesBack) {

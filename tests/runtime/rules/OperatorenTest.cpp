@@ -1,4 +1,5 @@
 #include "runtime/rules/RegelBasis.h"
+#include "tests/runtime/fieldtypes/TestDefdaten.h"
 #include "tests/testregelwerk/Testlauf.h"
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
@@ -202,7 +203,7 @@ TEST(Aggregate, SpanUsbCopiesOnlyWhenAllAreRelevant) {
 
 TEST(Aggregate, ANumberThatDoesNotFitIsInNoSetAndSpoilsTheResult) {
     const std::string riesig(25, '9');
-    Testlauf lauf({{"text.1", "1"}, {"text.2", riesig}, {"text.3", riesig}});
+    Testlauf lauf({{"text.1", "1"}, {"text.2", riesig}, {"text.3", riesig}, {"zahl", "0"}});
     for (const Aggregat op : std::initializer_list<Aggregat>{&RegelBasis::summe, &RegelBasis::maximumWert,
                                                              &RegelBasis::minimumWert})
         EXPECT_EQ(aggregat(lauf, op, "text@-2@1@1-3"), "Ungültiger Wert");
@@ -211,6 +212,9 @@ TEST(Aggregate, ANumberThatDoesNotFitIsInNoSetAndSpoilsTheResult) {
         const Zahlenmenge menge{Zahl(0), Zahl(riesig)};
         EXPECT_EQ(r.istWertInMenge(ZEILE_3, Referenz("text@-2@1@z"), menge), FALSCH);
         EXPECT_EQ(r.istWertNichtInMenge(ZEILE_3, Referenz("text@-2@1@z"), menge), WAHR);
+        const ReferenzListe zahl = parseReferenzListe("zahl@-2@1@1");
+        EXPECT_EQ(r.alleWerteInMenge(ZEILE_3, zahl, {riesig}), FALSCH);
+        EXPECT_EQ(r.einWertNichtInMenge(ZEILE_3, zahl, {riesig}), WAHR);
     }));
 }
 
@@ -237,9 +241,26 @@ TEST(Mengen, AnEmptyOrFaultyValueIsNeitherInNorOut) {
             EXPECT_EQ(r.istWertNichtInMenge(w, {-2, 1, i + 1}, "posten@-2@1@z", {Zahl(1)}), draussen[i]);
             EXPECT_EQ(r.istTextNichtInMenge(w, {-2, 1, i + 1}, "posten@-2@1@z", {"1,00"}), draussen[i]);
         }
-        EXPECT_EQ(r.werteAus(true), WAHR) << "the flags are cleared";
         EXPECT_EQ(r.passtNichtZuMuster(w, 12, "123456", "[0-9]{5}"), WAHR);
         EXPECT_EQ(r.passtNichtZuMuster(w, 12, "", "[0-9]{5}"), FALSCH);
+    }));
+}
+
+TEST(Mengen, AllClearEarlierFlagsButOnlyTheNegativeTestsHeedThem) {
+    Testlauf lauf(spalte("..1"));
+    ASSERT_TRUE(lauf.starte([](RegelBasis& r) {
+        const Referenz posten("posten@-2@1@z");
+        const std::pair<std::function<Wahrheitswert()>, Wahrheitswert> faelle[] = {
+            {[&] { return r.istWertInMenge(ZEILE_3, posten, {Zahl(1)}); }, WAHR},
+            {[&] { return r.istTextInMenge(ZEILE_3, posten, {"1,00"}); }, WAHR},
+            {[&] { return r.istWertNichtInMenge(ZEILE_3, posten, {Zahl(2)}); }, FALSCH},
+            {[&] { return r.istTextNichtInMenge(ZEILE_3, posten, {"2,00"}); }, FALSCH}};
+        for (const auto& [frage, erwartet] : faelle) {
+            r.setzeLeer();
+            r.setzeFehlt();
+            EXPECT_EQ(frage(), erwartet);
+            EXPECT_EQ(r.werteAus(true), WAHR);
+        }
     }));
 }
 
@@ -267,7 +288,9 @@ TEST(Listen, FindEqualValuesAndForeignTaxOffices) {
                    {"zahl.3", "1"},
                    {"text.1", "2893081508152"},
                    {"text.2", "2893"},
-                   {"text.3", "2894"}});
+                   {"text.3", "2894"},
+                   {"text.5", "9181081508155"},
+                   {"text.6", "BY"}});
     const std::tuple<Listenoperator, const char*, Wahrheitswert> faelle[] = {
         {&RegelBasis::hatDoppelteWerte, "zahl@-2@1@1-99", WAHR},
         {&RegelBasis::hatDoppelteTexte, "zahl@-2@1@1-99", FALSCH},
@@ -279,6 +302,12 @@ TEST(Listen, FindEqualValuesAndForeignTaxOffices) {
     };
     for (const auto& [op, liste, erwartet] : faelle)
         EXPECT_EQ(antwort(lauf, op, liste), erwartet) << liste;
+
+    const testhilfen::TestDefdaten defdaten;
+    lauf.modus.defdatenSteuernummer = &defdaten;
+    const Listenoperator anderesLand = &RegelBasis::istBundeslandUngleichSteuernummer;
+    EXPECT_EQ(antwort(lauf, anderesLand, "text@-2@1@5,text@-2@1@6"), FALSCH);
+    EXPECT_EQ(antwort(lauf, anderesLand, "text@-2@1@1,text@-2@1@6"), WAHR);
 }
 
 TEST(Listen, FindLinesThatRepeat) {
