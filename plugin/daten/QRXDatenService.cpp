@@ -72,9 +72,16 @@ void ergaenzeAuswahlliste(const std::string& feldName, const IMetaFeld* feld,
 
 } // namespace
 
-QRXDatenService::QRXDatenService(IValidator* validator) : validator_(validator), meta_(validator->getMeta()) {
+QRXDatenService::QRXDatenService(IValidator* validator) : meta_(validator->getMeta()) {
     const auto spur = logger_.konstruktor("QRXDatenService()");
-    QRXUtils::logMerkmale(logger_, *validator_);
+    QRXUtils::logMerkmale(logger_, *validator);
+    fuelleFormularCache();
+    spur.ende();
+}
+
+QRXDatenService::QRXDatenService(const IMetaDatenartVZApp& meta) : meta_(&meta) {
+    const auto spur = logger_.konstruktor("QRXDatenService()");
+    logger_.debug("Merkmale des uebergebenen neuen OrvaskRules validators");
     fuelleFormularCache();
     spur.ende();
 }
@@ -156,7 +163,7 @@ bool QRXDatenService::sammleAlleAuswahllisten(Auswahllisten& listen) const {
 
 bool QRXDatenService::istFeldUnterstuetzt(const Unterfallart&, const Veranlagungszeitraum&,
                                           const std::string& feldName) {
-    return QRXUtils::istFeldUnterstuetzt(validator_, feldName);
+    return QRXUtils::istFeldUnterstuetzt(*meta_, feldName);
 }
 
 std::list<Formular> QRXDatenService::getFormulare(const Unterfallart& unterfallart,

@@ -22,6 +22,8 @@ class QRXDatenService final : public wuxo::pluginbasis::intern::FeldInfoDatenSer
 public:
     /// The validator outlives the service.
     explicit QRXDatenService(orvaskrules_18_0::IValidator* validator);
+    /// For a rule set whose validator is no IValidator. The meta data outlive the service.
+    explicit QRXDatenService(const orvaskrules_18_0::IMetaDatenartVZApp& meta);
     ~QRXDatenService() override;
 
     bool getFeldInformation(const Unterfallart& unterfallart, const Veranlagungszeitraum& zeitraum,
@@ -48,7 +50,6 @@ private:
 
     /// By name. Each form still has placeholders for its sub-case and period.
     std::map<std::string, Formular> formularCache_;
-    orvaskrules_18_0::IValidator* validator_;
     const orvaskrules_18_0::IMetaDatenartVZApp* meta_;
     HostLogger logger_{"QRXDatenService"};
 };

@@ -184,15 +184,16 @@ boost::shared_ptr<const FeldFormat> erzeugeFeldFormat(const IMetaFeld* feld) {
     return boost::make_shared<FeldFormatString>(maxLaenge, muster, kennzeichen);
 }
 
-bool istFeldUnterstuetzt(IValidator* validator, const std::string& name) {
-    if (!validator)
-        return false;
-    const IMetaDatenartVZApp* meta = validator->getMeta();
+bool istFeldUnterstuetzt(const IMetaDatenartVZApp& meta, const std::string& name) {
     // Only the keyed request is bound to know paths, but it allocates, and this runs for every value of a
     // case.
     if (name.starts_with('/'))
-        return boost::any_cast<const IMetaFeld*>(meta->getWertParams(KEY_MetaFeld, {name})) != nullptr;
-    return meta->getMetaFeld(name) != nullptr;
+        return boost::any_cast<const IMetaFeld*>(meta.getWertParams(KEY_MetaFeld, {name})) != nullptr;
+    return meta.getMetaFeld(name) != nullptr;
+}
+
+bool istFeldUnterstuetzt(IValidator* validator, const std::string& name) {
+    return validator && istFeldUnterstuetzt(*validator->getMeta(), name);
 }
 
 void logMerkmale(const HostLogger& logger, const IValidator& validator) {

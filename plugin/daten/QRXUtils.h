@@ -60,7 +60,9 @@ std::string vorzeichenText(bool vorzeichen);
 /// Never empty: a field type for which the host has no format gets a text format, and a mark in the log.
 boost::shared_ptr<const wuxo::wuxobasis::FeldFormat> erzeugeFeldFormat(const IMetaFeld* feld);
 
-/// Whether the rule set knows a field of this name or path. False without a validator.
+/// Whether the rule set knows a field of this name or path.
+bool istFeldUnterstuetzt(const orvaskrules_18_0::IMetaDatenartVZApp& meta, const std::string& name);
+/// The same for the validator's rule set. False without a validator.
 bool istFeldUnterstuetzt(orvaskrules_18_0::IValidator* validator, const std::string& name);
 
 /// The debug line with which a new service names its rule set.

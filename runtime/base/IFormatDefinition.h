@@ -28,7 +28,8 @@ public:
     virtual ~IFormatDefinition() = default;
 
     /// Sets `fehlercode` and `meldung` unless the answer is GUELTIG; the message leaves "$%1$" for the field.
-    /// No value makes it throw. `defdatenSteuernummer` may be null.
+    /// No value makes it throw. `defdatenSteuernummer` may be null, unless `darstellung` asks for tax numbers
+    /// to be converted: a tax number's format then throws std::runtime_error.
     virtual FormatErgebnis validiere(const std::string& wert, const IIdentifier& identifier,
                                      std::string& fehlercode,
                                      const DarstellungsInformationIntern& darstellung, std::string& meldung,

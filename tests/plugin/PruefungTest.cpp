@@ -1,3 +1,4 @@
+#include "host/wuxobasis/Finanzamt.h"
 #include "tests/support/Erklaerung.h"
 #include "tests/support/GeladenesPlugin.h"
 #include "tests/support/HostFall.h"
@@ -63,6 +64,19 @@ TEST_F(Pruefung, AFaultyStatementGetsTheSameFindingsAtEveryLogLevelAndNothingEls
                                                 "Kafu_600014 600014 6000024/1.1"));
         EXPECT_THAT(abgeleitet(fall), IsEmpty());
         EXPECT_FALSE(fall.getOrdnungsBegriff());
+    }
+}
+
+TEST_F(Pruefung, ATaxNumberThatOnlyTheHostCanPlaceCostsNoOtherFinding) {
+    const wuxo::BufaPruefungErsatz jedesAmt([](const std::string&) { return 0; });
+    setze("6000024", "791");
+    // A prefix without a format, and an office of Berlin without weights.
+    for (const char* nummer : {"5400081508150", "1112081508150"}) {
+        setze("6000026", nummer);
+        EXPECT_EQ(pruefe(), 1);
+        EXPECT_THAT(kurz(ergebnis), ElementsAre("formalePruefung ungueltigeSteuernummer 6000026/1.1",
+                                                "Kafu_600014 600014 6000024/1.1"))
+            << nummer;
     }
 }
 

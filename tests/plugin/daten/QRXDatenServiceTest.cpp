@@ -169,6 +169,31 @@ TEST_F(DatenService, TracesItsLife) {
                             "DEBUG QRXDatenService: <- Destruktor QRXDatenService()"));
 }
 
+TEST_F(DatenService, AnswersEveryQuestionFromTheMetaDataAlone) {
+    meta.attribute["Version"] = "7.0"s;
+    meta.neuesFeld("a", &anlage, enumeration("NichtAbgeschlosseneEnumeration"));
+    const HostProtokoll protokoll;
+    QRXDatenService ohneValidator(meta);
+    EXPECT_THAT(protokoll.zeilen,
+                ElementsAre("DEBUG QRXDatenService: -> Konstruktor QRXDatenService()",
+                            "DEBUG QRXDatenService: Merkmale des uebergebenen neuen OrvaskRules validators",
+                            "DEBUG QRXDatenService: <- Konstruktor QRXDatenService()"));
+
+    KennzahlMetaInformation information;
+    EXPECT_TRUE(ohneValidator.getFeldInformation(ufa, vz, {"a", 1, 1}, information));
+    EXPECT_EQ(information.getVordruckName(), "Anlage");
+    std::list<wuxo::data::AuswahllistenInformation> listen;
+    EXPECT_TRUE(ohneValidator.getAuswahllistenInformation(ufa, vz, "", listen));
+    EXPECT_TRUE(ohneValidator.istFeldUnterstuetzt(ufa, vz, "a"));
+    EXPECT_TRUE(ohneValidator.istFeldUnterstuetzt(ufa, vz, "/a"));
+    EXPECT_FALSE(ohneValidator.istFeldUnterstuetzt(ufa, vz, "fremd"));
+    EXPECT_EQ(ohneValidator.getFormulare(ufa, vz), service.getFormulare(ufa, vz));
+    Formular formular;
+    EXPECT_TRUE(ohneValidator.getFormularZuFeldkennung(ufa, vz, "a", formular));
+    EXPECT_EQ(formular, Formular(vz, ufa, "Anlage", 1, 3, 9));
+    EXPECT_EQ(ohneValidator.getVersion(ufa, vz), "7.0");
+}
+
 TEST(XPathMappingService, MapsNothingAndTracesItsLife) {
     const FreierValidator validator;
     const HostProtokoll protokoll;
