@@ -8,6 +8,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,12 +52,32 @@ struct Verweis {
     wuxo::FeldSchluessel feld;
 };
 
-/// The references among the pieces, the last one first. Two references cannot share a dollar sign.
+/// The references among the pieces, in the order in which they are resolved: the last one in the text first,
+/// and with it every other of the same text, from the start of the text on. A dollar sign belongs to one
+/// reference at most, so of two equal references that share one, the first is taken.
 std::vector<Verweis> findeVerweise(const std::vector<std::string>& stuecke) {
     std::vector<Verweis> verweise;
-    for (std::size_t dahinter = stuecke.size() - 1; dahinter > 1; --dahinter)
-        if (auto feld = liesVerweis(stuecke[dahinter - 1]))
-            verweise.push_back({--dahinter, std::move(*feld)});
+    if (stuecke.size() < 3)
+        return verweise;
+
+    // The piece at position i stands between the dollar signs i - 1 and i.
+    std::map<std::string_view, std::vector<Verweis>> kandidaten;
+    for (std::size_t position = 1; position + 1 < stuecke.size(); ++position)
+        if (auto feld = liesVerweis(stuecke[position]))
+            kandidaten[stuecke[position]].push_back({position, std::move(*feld)});
+
+    std::vector<bool> frei(stuecke.size() - 1, true);
+    const auto istFrei = [&](std::size_t position) { return frei[position - 1] && frei[position]; };
+    for (std::size_t position = stuecke.size() - 2; position > 0; --position) {
+        const auto gleiche = kandidaten.find(stuecke[position]);
+        if (gleiche == kandidaten.end() || !istFrei(position))
+            continue;
+        for (Verweis& verweis : gleiche->second)
+            if (istFrei(verweis.stueck)) {
+                frei[verweis.stueck - 1] = frei[verweis.stueck] = false;
+                verweise.push_back(std::move(verweis));
+            }
+    }
     return verweise;
 }
 

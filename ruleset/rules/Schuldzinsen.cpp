@@ -28,11 +28,12 @@ Bedingung negativ(Feld feld) {
 }
 
 Bedingung negativerRestAbgezogen() {
-    return negativ(REST) && vorhanden(ABGEZOGENER_REST);
+    return vorhanden(REST) && vorhanden(ABGEZOGENER_REST) && REST < zahl("0");
 }
 
 Bedingung zinsenTrotzUnterentnahme() {
-    return negativ(KUMULIERTER_SALDO) && vorhanden(NICHT_ABZIEHBAR) && NICHT_ABZIEHBAR != zahl("0");
+    return vorhanden(KUMULIERTER_SALDO) && vorhanden(NICHT_ABZIEHBAR) && KUMULIERTER_SALDO < zahl("0") &&
+           NICHT_ABZIEHBAR != zahl("0");
 }
 
 Bedingung kuerzungsbetragFalsch() {

@@ -55,7 +55,8 @@ Regelzeilen regelnWirtschaftsgutEinzelaufstellung() {
          "Bei der Einzelaufstellung bei \"Finanzanlagen: Anteile an Unternehmen\" ist jeweils die "
          "Gruppe/Bezeichnung des Wirtschaftsguts anzugeben.",
          Geltung::jedeZeile},
-        {"606511", "6007424", ZeileOhneBezeichnung{"6007424", "6007427"},
+        // The only list with a single amount: its row asks whether that amount is given.
+        {"606511", "6007424", nichtVorhanden(dieseZeile("6007424")) && vorhanden(dieseZeile("6007427")),
          "Bei der Einzelaufstellung bei \"Finanzanlagen: steuerlich zu berücksichtigende Abgänge\" ist "
          "jeweils die Gruppe/Bezeichnung des Wirtschaftsguts anzugeben.",
          Geltung::jedeZeile},

@@ -4,6 +4,7 @@
 #include "runtime/engine/CheckCommand.h"
 #include "tests/ruleset/frame/Prueflauf.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -105,6 +106,58 @@ TEST_F(Regelrahmen, AMissingApplicationConditionFailsItsRuleAlone) {
     EXPECT_THAT(checkAll(), ElementsAre("600011 6000023/1.1", "600010 6000017/1.1"));
     EXPECT_THAT(befunde.alle.at(0).text,
                 AllOf(StartsWith(AUSNAHME), HasSubstr("/KAFU/Neuaufnahmen/Kafu_600011")));
+}
+
+using Bedingungsform = Prueflauf;
+
+// 607702: the rows of Kz 40.101 against their total, which is set wrong in every case.
+TEST_F(Bedingungsform, AFaultyItemSilencesTheSumOnlyWithinTheRowsOfTheData) {
+    const struct {
+        const char* zeigt;
+        std::vector<std::pair<const char*, const char*>> zusaetzlich;
+        bool meldet;
+    } faelle[] = {
+        {"sound items", {}, true},
+        {"a faulty item in a row of the data", {{"6007014/1.2", "-1,00"}}, false},
+        {"a faulty item below the data", {{"6007014/1.4", "-1,00"}}, true},
+        {"a faulty item in a row that another field fills",
+         {{"6007014/1.4", "-1,00"}, {"6007011/1.4", "Regal"}},
+         false},
+    };
+    const std::string befund = "607702 6007015/1.1";
+    for (const auto& [zeigt, zusaetzlich, meldet] : faelle) {
+        fall = vollstaendigeErklaerung(3);
+        fall.setze("6007015", "0,00");
+        for (const auto& [schluessel, wert] : zusaetzlich)
+            fall.setze(schluessel, wert);
+        const Texte befunde = checkAll();
+        EXPECT_EQ(std::ranges::count(befunde, befund), meldet ? 1 : 0) << zeigt;
+    }
+}
+
+// 600013: street, postcode and town are given together or not at all. A rejected one is passed over, so the
+// others are judged on their own.
+TEST_F(Bedingungsform, EntriesThatGoTogetherAreJudgedWithoutTheRejectedOnes) {
+    const std::string zuLang(31, 'a');
+    const struct {
+        const char* zeigt;
+        std::vector<std::pair<const char*, const char*>> aenderungen;
+        bool meldet;
+    } faelle[] = {
+        {"an address without its town", {{"6000025", nullptr}}, true},
+        {"a rejected street and no town", {{"6000023", zuLang.c_str()}, {"6000025", nullptr}}, true},
+        {"a rejected street alone",
+         {{"6000023", zuLang.c_str()}, {"6000024", nullptr}, {"6000025", nullptr}},
+         false},
+        {"street and town with a rejected postcode", {{"6000024", "0106a"}}, false},
+    };
+    for (const auto& [zeigt, aenderungen, meldet] : faelle) {
+        fall = vollstaendigeErklaerung(3);
+        for (const auto& [schluessel, wert] : aenderungen)
+            wert ? fall.setze(schluessel, wert) : fall.entferne(schluessel);
+        const Texte befunde = checkAll();
+        EXPECT_EQ(std::ranges::count(befunde, "600013 6000023/1.1"), meldet ? 1 : 0) << zeigt;
+    }
 }
 
 } // namespace

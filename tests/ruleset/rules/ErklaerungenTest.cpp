@@ -54,6 +54,7 @@ TEST(Erklaerungen, AChangeGivesExactlyItsFindings) {
          "6000023=Ring 6000024=010670 6000025=Ulm",
          {"stringZuLang 6000024/1.1"}},
         {"a short one does", "6000023=Ring 6000024=1067 6000025=Ulm", {"600014 6000024/1.1"}},
+        {"two parts of the address call for the third", "6000023=Ring 6000025=Ulm", {"600013 6000023/1.1"}},
         {"a rejected part of the address does not excuse a missing one",
          "6000023=Ring 6000024=D-1067",
          {"stringFalschesMuster 6000024/1.1", "600013 6000023/1.1"}},

@@ -144,12 +144,16 @@ void ergaenze(Proben& proben, const Liste& liste) {
 
         bezeichnung.meldet.push_back(zeile("2", 0));
         bezeichnung.schweigt.push_back(benannt + zeile("2", 0));
-        proben.push_back(
-            {spalte.regelSummeFehlt, spalte.summe, {zeile("1", 0), zeile("99", 0)}, {zeilen + summe(0), ""}});
-        proben.push_back({spalte.regelSummeFalsch,
+        proben.push_back({spalte.regelSummeFehlt,
                           spalte.summe,
-                          {zeilen + summe(150'29), zeilen + summe(150'31), zeile("99", 1) + summe(0)},
-                          {zeilen + summe(150'30), zeilen, summe(1)}});
+                          {zeile("1", 0), zeile("99", 0)},
+                          {zeilen + summe(0), "", summe(1)}});
+        // 0,10 + 0,20 is 0,30 only in exact arithmetic.
+        proben.push_back(
+            {spalte.regelSummeFalsch,
+             spalte.summe,
+             {zeilen + summe(150'29), zeilen + summe(150'31), zeile("99", 1) + summe(0)},
+             {zeilen + summe(150'30), zeilen, summe(1), zeile("1", 10) + zeile("2", 20) + summe(30)}});
     }
     proben.push_back(bezeichnung);
 }
@@ -239,16 +243,18 @@ void ergaenze(Proben& proben, const Gleichung& gleichung) {
 
     // The terms differ, and those that are added outweigh the others, since most results may not be negative.
     std::string terme;
+    std::string nullen; // terms that come to zero, with the result left empty
     Cent wert = 0;
     for (std::size_t i = 0; teile[i] != "="; i += 2) {
         const bool addiert = teile[i] == "+";
         const Cent betrag = static_cast<Cent>(i + 1) * (addiert ? 1000'07 : 10'03);
         terme += eintrag(teile[i + 1], betrag);
+        nullen += eintrag(teile[i + 1], 0);
         wert += addiert ? betrag : -betrag;
         probe.meldet.push_back(eintrag(teile[i + 1], 0) + ergebnis(1));
     }
     probe.meldet.insert(probe.meldet.end(), {terme + ergebnis(wert - 1), terme + ergebnis(wert + 1)});
-    probe.schweigt = {terme + ergebnis(wert), ergebnis(0)};
+    probe.schweigt = {terme + ergebnis(wert), ergebnis(0), nullen};
 
     auto& einseitige = gleichung.leereSeite == LeereSeite::GILT_ALS_NULL ? probe.meldet : probe.schweigt;
     einseitige.insert(einseitige.end(), {terme, ergebnis(1)});
@@ -334,8 +340,13 @@ std::vector<Folge> folgen() {
     };
 }
 
-void ergaenze(Proben& proben, const Folge& folge) {
+/// `einseitig`: the rule does not also ask the other way round, so what is called for may stand alone.
+void ergaenze(Proben& proben, const Folge& folge, bool einseitig) {
     Probe probe{folge.regel, folge.feld, {}, {""}};
+    if (einseitig)
+        for (const std::string& verlangt : woerter(folge.verlangt))
+            if (verlangt != "+" && verlangt != "-")
+                probe.schweigt.push_back(eintrag(verlangt, 1'00));
     for (const std::string& gegeben : woerter(folge.gegeben)) {
         probe.meldet.push_back(eintrag(gegeben, folge.ab));
         if (folge.ab > 0)
@@ -511,6 +522,8 @@ Proben schuldzinsen() {
          "6013401",
          {"6013301=-0,01 6013401=0,01"},
          {"6013301=-8,00 6013401=0,00", "6013301=0,00 6013401=8,00", "6013301=-8,00"}},
+        // A negative Kz 41.360 still calls for Kz 41.370.
+        {"606438", "6013401", {"6013301=-100,00"}, {"6013301=-100,00 6013401=0,00"}},
         {"606461",
          "6013701",
          {"6013501=0,00", "6013501=8,00 6013701=2049,99", "6013501=8,00 6013701=2050,01"},
@@ -525,7 +538,7 @@ Proben schuldzinsen() {
         {"606475",
          "6013901",
          {"6013401=3,00 6013801=5,00 6013901=5,00", "6013401=5,00 6013801=3,00 6013901=2,99",
-          "6013401=3,00 6013901=3,00", "6013801=3,00 6013901=3,00"},
+          "6013401=3,00 6013901=3,00", "6013801=3,00 6013901=3,00", "6013401=3,00 6013801=5,00 6013901=3,01"},
          {"6013401=3,00 6013801=5,00 6013901=3,00", "6013401=5,00 6013801=3,00 6013901=3,00",
           "6013401=3,00 6013901=0,00", "6013401=3,00 6013801=5,00", "6013901=3,00"}},
     };
@@ -540,8 +553,11 @@ Proben sammleProben() {
         ergaenze(proben, liste);
     for (const Gleichung& gleichung : gleichungen())
         ergaenze(proben, gleichung);
-    for (const Folge& folge : folgen())
-        ergaenze(proben, folge);
+    const std::vector<Folge> alleFolgen = folgen();
+    for (const Folge& folge : alleFolgen) {
+        const auto zurRegel = [&](const Folge& andere) { return andere.regel == folge.regel; };
+        ergaenze(proben, folge, std::ranges::count_if(alleFolgen, zurRegel) == 1);
+    }
     return proben;
 }
 
