@@ -124,7 +124,9 @@ TEST_F(SteuernummerVerifierTest, LeavesWhatItCannotConvertUnchanged) {
 }
 
 TEST_F(SteuernummerVerifierTest, ConversionNeedsDataAndAState) {
-    const auto ohneDaten = ThrowsMessage<std::runtime_error>(HasSubstr("gültige defdatenSteuernummer!"));
+    // The name of the class is misspelt in the text, and stays so.
+    const auto ohneDaten = ThrowsMessage<std::runtime_error>(StrEq(
+        "Die Convert-Methode im SternummerVerifier benötigt eine gültige defdatenSteuernummer! (IMetafeld::convert)"));
     EXPECT_THAT([&] { verifier.convertToDarstellung(gueltigeNummer, nullptr); }, ohneDaten);
     EXPECT_THAT([&] { verifier.convertFromDarstellung("9181/815/08155@91", nullptr); }, ohneDaten);
     EXPECT_THAT([&] { verifier.convertFromDarstellung("9181/815/08155", &daten); },
