@@ -12,14 +12,18 @@ bool istZiffer(char zeichen) {
     return zeichen >= '0' && zeichen <= '9';
 }
 
-/// Takes `trenner` and the digits behind it off the end of the text, if they stand there and fit `zahl`.
+/// Takes `trenner` and the digits behind it off the end of the text, if they stand there and fit 31 bits: a
+/// larger number would turn negative in the runtime's indices, so its text is no key.
 template <class Zahl>
 void nimmZahlAmEnde(std::string_view& text, char trenner, Zahl& zahl) {
     const auto position = text.find_last_not_of("0123456789");
     if (position == std::string_view::npos || text[position] != trenner)
         return;
-    if (std::from_chars(text.data() + position + 1, text.data() + text.size(), zahl).ec == std::errc())
+    std::int32_t wert = 0;
+    if (std::from_chars(text.data() + position + 1, text.data() + text.size(), wert).ec == std::errc()) {
+        zahl = static_cast<Zahl>(wert);
         text = text.substr(0, position);
+    }
 }
 
 bool istName(std::string_view text) {

@@ -136,6 +136,7 @@ TEST_F(KafuCheck, NamesThePlaceAtWhichAFileIsUnfitAndChecksTheOthers) {
         {R"({"felder": {"a": "", "a": ""}})", R"("felder"."a": given twice)"},
         {R"({"felder": {"a": "1", "a/0.01@0": "1"}})", R"("felder"."a/0.01@0": given twice)"},
         {R"({"felder": {"a\n/": "1"}})", R"("felder"."a\n/": not a field key)"},
+        {R"({"felder": {"a/1.2147483648": "1"}})", R"("felder"."a/1.2147483648": not a field key)"},
         {R"({"felder": {"a": 12}})", R"("felder"."a": expected a text)"},
         {R"({"felder": {"a": null}})", R"("felder"."a": expected a text)"},
         {R"({"felder": {"a": {}}})", R"("felder"."a": expected a text)"},

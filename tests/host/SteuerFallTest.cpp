@@ -21,12 +21,12 @@ std::vector<std::string> durchlaufe(wuxo::data::WuxoSteuerFallBase& fall) {
 TEST(HostFeldSchluessel, ReadsTheTextForm) {
     const std::pair<const char*, const char*> gueltig[] = {
         {"6000601", "6000601/1.1"}, {"6000601.4", "6000601/1.4"},       {"6000601/2@3", "6000601/2.1@3"},
-        {"a.b/02.0@0", "a.b/2.0"},  {"a/4294967295", "a/4294967295.1"}, {"???????", "?\?\?\?\?\?\?/1.1"}};
+        {"a.b/02.0@0", "a.b/2.0"},  {"a/2147483647", "a/2147483647.1"}, {"???????", "?\?\?\?\?\?\?/1.1"}};
     for (const auto& [text, voll] : gueltig)
         EXPECT_EQ(FeldSchluessel::parse(text).toString(), voll);
 
     for (const char* text : {"", "a/", "a.", "a@", ".4", ".a", "/1", "a*2", "a.4/2", "a.4b", "a/-1", "a/1/2",
-                             "a@1.1", "a/4294967296", "a.4294967296", "a@2147483648"})
+                             "a@1.1", "a/2147483648", "a.2147483648", "a@2147483648"})
         EXPECT_THROW(FeldSchluessel::parse(text), std::invalid_argument) << text;
 }
 

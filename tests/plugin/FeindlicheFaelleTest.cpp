@@ -170,9 +170,10 @@ TEST_F(FeindlicherFall, VeryManyRowsAndTheLargestIndices) {
     auto fall = alsHostFall(vollstaendigeErklaerung(1));
     for (std::uint32_t zeile = 100; zeile < 100'100; ++zeile)
         fall.setWert({"6007014", 1, zeile}, "1,00", false);
-    for (const char* feld :
-         {"6007014/4294967295.1", "6007014/1.4294967295", "6007014/2147483648.1", "6007014@2147483647"})
-        fall.setWert(wuxo::FeldSchluessel::parse(feld), "1,00", false);
+    for (const wuxo::FeldSchluessel& feld :
+         {wuxo::FeldSchluessel("6007014", 4294967295, 1), wuxo::FeldSchluessel("6007014", 1, 4294967295),
+          wuxo::FeldSchluessel("6007014", 2147483648, 1), wuxo::FeldSchluessel(2147483647, "6007014", 1, 1)})
+        fall.setWert(feld, "1,00", false);
     EXPECT_EQ(plugin.validate(fall, ergebnis), 1);
     EXPECT_EQ(ergebnis.getMeldungen().size(), 100'004u);
 }
