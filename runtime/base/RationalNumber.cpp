@@ -4,6 +4,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -46,6 +47,36 @@ void pruefeKommastellen(int kommastellen, const char* methode) {
             " darf nicht mit einem negativen Wert für 'kommastellen' aufgerufen werden.");
 }
 
+using Breit = boost::multiprecision::int256_t;
+
+/// Whether 10^k is a multiple of the denominator, so that rounding to k places leaves the value alone.
+bool hatHoechstensStellen(std::int64_t nenner, int kommastellen) {
+    for (const int primfaktor : {2, 5}) {
+        for (int anzahl = 0; nenner % primfaktor == 0; ++anzahl) {
+            if (anzahl == kommastellen)
+                return false;
+            nenner /= primfaktor;
+        }
+    }
+    return nenner == 1;
+}
+
+std::int64_t alsInt64(const Breit& zahl) {
+    if (zahl > std::numeric_limits<std::int64_t>::max() || zahl < std::numeric_limits<std::int64_t>::min())
+        ueberlauf();
+    return static_cast<std::int64_t>(zahl);
+}
+
+/// Appends the digits of rest / nenner behind the comma by long division; exact when the denominator divides
+/// 10^k. A denominator of more than 60 bits takes a wider remainder, since ten times it leaves 64 bits.
+template <class Zahl>
+void schreibeNachkommastellen(std::string& text, Zahl rest, Zahl nenner, int kommastellen) {
+    for (int stelle = 0; stelle < kommastellen; ++stelle) {
+        rest = rest % nenner * 10;
+        text += static_cast<char>('0' + static_cast<int>(rest / nenner));
+    }
+}
+
 /// Unordered when only one of the two is invalid.
 std::partial_ordering ordnung(const RationalNumber& a, const RationalNumber& b) {
     if (a.istUngueltig() != b.istUngueltig())
@@ -54,7 +85,6 @@ std::partial_ordering ordnung(const RationalNumber& a, const RationalNumber& b) 
     if (!__builtin_mul_overflow(a.getZaehler(), b.getNenner(), &links) &&
         !__builtin_mul_overflow(b.getZaehler(), a.getNenner(), &rechts))
         return links <=> rechts;
-    using Breit = boost::multiprecision::int128_t;
     return Breit(Breit(a.getZaehler()) * b.getNenner()).compare(Breit(b.getZaehler()) * a.getNenner()) <=> 0;
 }
 
@@ -157,8 +187,12 @@ RationalNumber& RationalNumber::runde(int kommastellen, Rundung art) {
         return *this;
     kuerzen(false);
 
+    constexpr int STELLEN_IN_64_BIT = 18;
+    std::int64_t skaliert;
+    if (kommastellen > STELLEN_IN_64_BIT ||
+        __builtin_mul_overflow(zaehler_, zehnHoch(kommastellen), &skaliert))
+        return rundeBreit(kommastellen, art);
     const std::int64_t nenner = zehnHoch(kommastellen);
-    const std::int64_t skaliert = mal(zaehler_, nenner);
     const std::int64_t rest = skaliert % nenner_;
     const bool vonNullWeg = art == Rundung::AUFRUNDEN  ? rest > 0
                             : art == Rundung::ABRUNDEN ? rest < 0
@@ -168,6 +202,32 @@ RationalNumber& RationalNumber::runde(int kommastellen, Rundung art) {
         zaehler_ += rest < 0 ? -1 : 1;
     nenner_ = nenner;
     kuerze();
+    return *this;
+}
+
+RationalNumber& RationalNumber::rundeBreit(int kommastellen, Rundung art) {
+    // Zero, and a fraction of at most k places, are rounded already.
+    if (zaehler_ == 0 || hatHoechstensStellen(nenner_, kommastellen))
+        return *this;
+    // The rounded value is a fraction q/d other than this one, n/m. So |n/m - q/d| >= 1/(m*d), and it is
+    // less than 1/10^k: m*d > 10^k. Beyond 37 places d cannot fit 64 bits.
+    constexpr int GROESSTE_STELLEN = 37;
+    if (kommastellen > GROESSTE_STELLEN)
+        ueberlauf();
+
+    const Breit nenner = boost::multiprecision::pow(Breit(10), kommastellen);
+    const Breit skaliert = Breit(zaehler_) * nenner;
+    Breit gerundet = skaliert / nenner_;
+    const Breit rest = skaliert % nenner_;
+    const bool vonNullWeg = art == Rundung::AUFRUNDEN  ? rest > 0
+                            : art == Rundung::ABRUNDEN ? rest < 0
+                                                       : 2 * abs(rest) >= nenner_;
+    if (vonNullWeg)
+        gerundet += rest < 0 ? -1 : 1;
+    const Breit teiler = gcd(gerundet, nenner);
+    zaehler_ = alsInt64(gerundet / teiler);
+    nenner_ = alsInt64(nenner / teiler);
+    normalisiert_ = true;
     return *this;
 }
 
@@ -187,14 +247,14 @@ std::string RationalNumber::toString(int kommastellen, Rundung art) const {
     RationalNumber gerundet = *this;
     gerundet.runde(kommastellen, art);
     const std::uint64_t nenner = ohneVorzeichen(gerundet.nenner_);
-    std::uint64_t rest = ohneVorzeichen(gerundet.zaehler_);
-    std::string text = (gerundet.zaehler_ < 0 ? "-" : "") + std::to_string(rest / nenner);
+    const std::uint64_t betrag = ohneVorzeichen(gerundet.zaehler_);
+    std::string text = (gerundet.zaehler_ < 0 ? "-" : "") + std::to_string(betrag / nenner);
     if (kommastellen > 0)
         text += ',';
-    for (int stelle = 0; stelle < kommastellen; ++stelle) {
-        rest = rest % nenner * 10;
-        text += static_cast<char>('0' + rest / nenner);
-    }
+    if (nenner <= std::numeric_limits<std::uint64_t>::max() / 10)
+        schreibeNachkommastellen(text, betrag, nenner, kommastellen);
+    else
+        schreibeNachkommastellen<Breit>(text, betrag, nenner, kommastellen);
     return text;
 }
 

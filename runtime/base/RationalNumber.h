@@ -18,8 +18,9 @@ enum class Rundung {
 /// An exact fraction of two 64-bit integers.
 ///
 /// An invalid number makes every result that it enters invalid, and every comparison with a valid number
-/// false, `!=` included. Arithmetic and rounding throw std::overflow_error when they leave 64 bits;
-/// comparisons are exact and never throw. Reducing leaves the denominator of zero alone.
+/// false, `!=` included. Arithmetic throws std::overflow_error when its result leaves 64 bits, and rounding
+/// when the rounded value does; comparisons are exact and never throw. Reducing leaves the denominator of
+/// zero alone.
 class RationalNumber {
 public:
     RationalNumber() = default;
@@ -74,6 +75,8 @@ public:
 
 private:
     void kuerze();
+    /// runde where |zaehler| * 10^k leaves 64 bits, although the rounded value may fit.
+    RationalNumber& rundeBreit(int kommastellen, Rundung art);
     RationalNumber& addiere(const RationalNumber& andere, int vorzeichen);
 
     std::int64_t zaehler_ = 0;

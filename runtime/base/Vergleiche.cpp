@@ -1,5 +1,7 @@
 #include "runtime/base/Vergleiche.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <optional>
 #include <stdexcept>
 
@@ -46,6 +48,14 @@ std::string unbekannterOperator(Vergleichsoperator op) {
            std::to_string(static_cast<int>(op)) + ">";
 }
 
+/// |a - b| > toleranz, exactly. The difference of two 64-bit fractions need not fit 64 bits, so it is taken
+/// wide: the products have at most 127 bits, and ten times the common denominator at most 130.
+bool weichtAb(const RationalNumber& a, const RationalNumber& b, int toleranz) {
+    using Breit = boost::multiprecision::int256_t;
+    const Breit differenz = Breit(a.getZaehler()) * b.getNenner() - Breit(b.getZaehler()) * a.getNenner();
+    return abs(differenz) > Breit(toleranz) * a.getNenner() * b.getNenner();
+}
+
 bool fehltEines(const date& a, const date& b) {
     return a.is_not_a_date() || b.is_not_a_date();
 }
@@ -66,7 +76,7 @@ bool vergleicheZahlen(Vergleichsoperator op, const RationalNumber& a, const Rati
     if (const auto ergebnis = vergleicheEinfach(op, a, b))
         return *ergebnis;
     if (const auto erlaubt = toleranz(op))
-        return betrag(a - b) > RationalNumber(*erlaubt);
+        return weichtAb(a, b, *erlaubt);
     throw std::runtime_error(unbekannterOperator(op));
 }
 

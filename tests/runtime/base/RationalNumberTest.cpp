@@ -2,9 +2,11 @@
 
 #include "runtime/base/Vergleiche.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <random>
 
 namespace orvaskrules_18_0 {
 namespace {
@@ -56,8 +58,119 @@ TEST(RationalNumber, ThrowsInsteadOfWrappingRound) {
     EXPECT_THROW(Zahl(MAX) * Zahl(2), std::overflow_error);
     EXPECT_THROW(Zahl(1, MAX, true, false) + Zahl(1, 2), std::overflow_error);
     EXPECT_THROW(Zahl(-MAX - 1).negiere(), std::overflow_error);
-    EXPECT_THROW(Zahl(MAX).runde(1, RUNDEN), std::overflow_error);
-    EXPECT_THROW(Zahl(1).runde(19, RUNDEN), std::overflow_error);
+}
+
+TEST(RationalNumber, RoundingThrowsOnlyWhereTheRoundedValueDoesNotFit) {
+    const std::tuple<Zahl, int, const char*> passt[] = {
+        {Zahl(MAX), 1, "9223372036854775807"},
+        {Zahl(1), 19, "1"},
+        {Zahl(1, 2), 1000, "1/2"},
+        {Zahl("-921312524,63261"), 6, "-92131252463261/100000"},
+        {Zahl(-MAX, 3, true, false), 0, "-3074457345618258602"},
+    };
+    for (auto [zahl, stellen, erwartet] : passt)
+        EXPECT_EQ(zahl.runde(stellen, RUNDEN).toString(), erwartet) << erwartet;
+    EXPECT_EQ(Zahl("100000000000000000").toString(2, RUNDEN), "100000000000000000,00");
+    // A denominator that ten times its remainder leaves 64 bits.
+    EXPECT_EQ(Zahl(1, std::int64_t{1} << 62, true, false).toString(62, RUNDEN),
+              "0,00000000000000000021684043449710088680149056017398834228515625");
+
+    // Numerators and denominators beyond 64 bits.
+    EXPECT_THROW(Zahl(MAX, 3, true, false).runde(1, RUNDEN), std::overflow_error);
+    EXPECT_THROW(Zahl(1, 3).runde(19, RUNDEN), std::overflow_error);
+    EXPECT_THROW(Zahl(1, MAX - 1, true, false).toString(20, AUFRUNDEN), std::overflow_error);
+    EXPECT_THROW(Zahl(1, 3).runde(38, ABRUNDEN), std::overflow_error);
+}
+
+using Ganz = boost::multiprecision::cpp_int;
+using Bruch = boost::multiprecision::cpp_rational;
+
+/// The numerator of z/n rounded to k places over 10^k, on unbounded numbers. The denominator is positive.
+Ganz gerundetModell(std::int64_t zaehler, std::int64_t nenner, int stellen, Rundung art) {
+    const auto abgerundet = [](const Ganz& a, const Ganz& b) {
+        Ganz quotient = a / b;
+        return a % b != 0 && a < 0 ? quotient - 1 : quotient;
+    };
+    const Ganz skaliert = Ganz(zaehler) * pow(Ganz(10), stellen);
+    switch (art) {
+    case ABRUNDEN:
+        return abgerundet(skaliert, nenner);
+    case AUFRUNDEN:
+        return -abgerundet(-skaliert, nenner);
+    default:
+        const Ganz betrag = abgerundet(2 * abs(skaliert) + nenner, 2 * Ganz(nenner));
+        return skaliert < 0 ? -betrag : betrag;
+    }
+}
+
+std::string alsText(const Ganz& zaehler, int stellen) {
+    std::string ziffern = Ganz(abs(zaehler)).str();
+    if (ziffern.size() <= static_cast<std::size_t>(stellen))
+        ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
+    const std::size_t komma = ziffern.size() - stellen;
+    return (zaehler < 0 ? "-" : "") + ziffern.substr(0, komma) +
+           (stellen > 0 ? "," + ziffern.substr(komma) : "");
+}
+
+bool passtIn64Bit(const Bruch& zahl) {
+    return numerator(zahl) >= std::numeric_limits<std::int64_t>::min() && numerator(zahl) <= MAX &&
+           denominator(zahl) <= MAX;
+}
+
+/// Numbers of every size, and denominators that are powers of 2 and 5 as often as others.
+struct Zufall {
+    std::int64_t zahl(std::uint64_t kleinste) {
+        const std::uint64_t bits = 1 + generator() % 64;
+        return static_cast<std::int64_t>(std::max(kleinste, (generator() >> (64 - bits)) >> 1));
+    }
+    std::int64_t zaehler() { return generator() % 2 ? zahl(0) : -zahl(0); }
+    std::int64_t nenner() {
+        if (generator() % 2)
+            return zahl(1);
+        std::int64_t nenner = 1;
+        for (int faktor = 0, anzahl = static_cast<int>(generator() % 40); faktor < anzahl; ++faktor)
+            if (const std::int64_t naechster = nenner * (generator() % 2 ? 2 : 5); naechster < MAX / 5)
+                nenner = naechster;
+        return nenner;
+    }
+    int stellen() { return generator() % 50 ? static_cast<int>(generator() % 45) : 1000; }
+
+    std::mt19937_64 generator{20111231};
+};
+
+TEST(RationalNumber, RoundsAsExactFractionsDo) {
+    Zufall zufall;
+    int abweichungen = 0;
+    std::string erste;
+    for (int fall = 0; fall < 50000; ++fall) {
+        const std::int64_t zaehler = zufall.zaehler();
+        const std::int64_t nenner = zufall.nenner();
+        const int stellen = zufall.stellen();
+        const auto art = Rundung(fall % 3);
+        const Ganz modell = gerundetModell(zaehler, nenner, stellen, art);
+        const Bruch erwartet(modell, pow(Ganz(10), stellen));
+
+        std::string gerundet, text;
+        try {
+            Zahl zahl(zaehler, nenner, false, false);
+            text = zahl.toString(stellen, art);
+            gerundet = zahl.runde(stellen, art).toString();
+        } catch (const std::overflow_error&) {
+            text = gerundet = "overflow";
+        }
+        const bool passt = passtIn64Bit(erwartet);
+        const std::string erwarteterBruch =
+            passt ? (denominator(erwartet) == 1 ? numerator(erwartet).str() : erwartet.str()) : "overflow";
+        const bool gleich = gerundet == erwarteterBruch ||
+                            (modell == 0 && passt && gerundet.starts_with("0/")); // zero keeps 10^k
+        if (!gleich || text != (passt ? alsText(modell, stellen) : "overflow")) {
+            if (abweichungen++ == 0)
+                erste = std::to_string(zaehler) + "/" + std::to_string(nenner) + " to " +
+                        std::to_string(stellen) + " places, kind " + std::to_string(fall % 3) + ": " +
+                        gerundet + " and " + text;
+        }
+    }
+    EXPECT_EQ(abweichungen, 0) << erste;
 }
 
 TEST(RationalNumber, ComparesExactlyBeyond64Bits) {
@@ -114,6 +227,28 @@ TEST(Vergleiche, EachOperatorOnBothSidesOfItsBoundary) {
             antworten += vergleicheZahlen(op, Zahl(100), Zahl(100 * grenze + cent, 100)) ? '+' : '-';
         EXPECT_EQ(antworten, erwartet) << static_cast<int>(op);
     }
+}
+
+TEST(Vergleiche, TolerancesHoldForNumbersOfAnySize) {
+    const Zahl gross(9000000000000000000);
+    EXPECT_TRUE(vergleicheZahlen(TOLERANZ_1, gross, Zahl(-9000000000000000000)));
+    EXPECT_FALSE(vergleicheZahlen(TOLERANZ_1, Zahl(MAX), Zahl(MAX - 1)));
+    EXPECT_TRUE(vergleicheZahlen(TOLERANZ_10, Zahl(-MAX - 1), Zahl(1, MAX, true, false)));
+
+    const std::pair<Vergleichsoperator, int> toleranzen[] = {
+        {TOLERANZ_10, 10}, {TOLERANZ_5, 5}, {TOLERANZ_2, 2}, {TOLERANZ_1, 1}};
+    Zufall zufall;
+    int abweichungen = 0;
+    for (int fall = 0; fall < 20000; ++fall) {
+        const Zahl a(zufall.zaehler(), zufall.nenner(), false, false);
+        // Every fourth b lies within a few units of a, so that both answers come up.
+        const Zahl b = fall % 4 ? Zahl(zufall.zaehler(), zufall.nenner(), false, false)
+                                : Zahl(a.getZaehler() / a.getNenner() + fall % 23 - 11);
+        const auto [op, toleranz] = toleranzen[fall % 4];
+        const Bruch differenz = Bruch(a.getZaehler(), a.getNenner()) - Bruch(b.getZaehler(), b.getNenner());
+        abweichungen += vergleicheZahlen(op, a, b) != (abs(differenz) > toleranz);
+    }
+    EXPECT_EQ(abweichungen, 0);
 }
 
 TEST(Vergleiche, EmptyOperandsAreFalseAndWrongOperatorsThrow) {
