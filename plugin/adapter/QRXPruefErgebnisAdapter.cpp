@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -24,9 +25,15 @@ bool istNamensZeichen(char zeichen) {
            istZiffer(zeichen);
 }
 
+/// A copy or line number as the host's key holds it: one that would turn negative in the runtime's indices
+/// names no field instance.
 bool liesNummer(std::string_view ziffern, wuxo::FeldSchluessel::Nummer& nummer) {
-    return orvaskrules_18_0::nurZiffern(ziffern) &&
-           std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), nummer).ec == std::errc();
+    std::int32_t wert = 0;
+    if (!orvaskrules_18_0::nurZiffern(ziffern) ||
+        std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert).ec != std::errc())
+        return false;
+    nummer = static_cast<wuxo::FeldSchluessel::Nummer>(wert);
+    return true;
 }
 
 /// The key of "Name/1.2". Digits that fit no number name no field instance.

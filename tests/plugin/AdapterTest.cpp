@@ -144,8 +144,10 @@ protected:
             return eintrag == pfade.end() ? "" : eintrag->second;
         }
 
-        std::map<std::string, std::string> pfade = {
-            {"Name/1.2", "/A/B[1]"}, {"_b2/3.4", "/C"}, {"Wild/1.1", "$&\\1///$Wild/1.1$/"}};
+        std::map<std::string, std::string> pfade = {{"Name/1.2", "/A/B[1]"},
+                                                    {"_b2/3.4", "/C"},
+                                                    {"X/2147483647.1", "/D"},
+                                                    {"Wild/1.1", "$&\\1///$Wild/1.1$/"}};
         std::vector<std::string> gefragt;
     } xpaths;
     wuxo::WuxoPruefErgebnis ergebnis;
@@ -182,6 +184,10 @@ TEST_F(ErgebnisAdapter, TurnsReferencesIntoXPaths) {
          "$_b2/3.4$ $Fremd/1.1$ $/A/B[1]$",
          {"Name/1.2", "Fremd/1.1"}},
         {"too many digits", "$Name/1.2$ $Name/4294967296.1$", "$/A/B[1]$ $Name/4294967296.1$", {"Name/1.2"}},
+        {"numbers beyond the host's keys",
+         "$Name/1.2$ $X/2147483648.1$ $X/1.2147483648$ $X/2147483647.1$",
+         "$/A/B[1]$ $X/2147483648.1$ $X/1.2147483648$ $/D$",
+         {"X/2147483647.1", "Name/1.2"}},
         {"an XPath is literal", "a/$Wild/1.1$", "a/$$&\\1///$Wild/1.1$/$", {"Wild/1.1"}},
         {"three slashes in the message", "a///b", "a$b", {}},
         {"no text", "", "", {}},
