@@ -82,9 +82,16 @@ std::string WertTransformation::transformiere(const std::string& wert, const Kon
 }
 
 void WertTransformation::pruefeKonvertierungsart(Konvertierungsart art, const std::string& feldname) const {
-    if (!getErlaubteKonvertierungsarten().contains(art))
+    if (!getErlaubteKonvertierungsarten().contains(static_cast<int>(art)))
         throw std::runtime_error("Die Konvertierungsart '" + konvertierungsartToString(art) +
                                  "' wird für das Feld '" + feldname + "' nicht unterstützt\n");
+}
+
+std::set<int> WertTransformation::alsMenge(std::initializer_list<Konvertierungsart> arten) {
+    std::set<int> menge;
+    for (const Konvertierungsart art : arten)
+        menge.insert(static_cast<int>(art));
+    return menge;
 }
 
 const WertTransformation* getWertTransformation(const std::string& feldtyp) {
@@ -105,7 +112,12 @@ std::string kuerzeAufMaxLaenge(const std::string& wert, const IMetaFeld& feld) {
 }
 
 WertTransformationString::WertTransformationString()
-    : WertTransformationMitInstanz({NONE, KONSTANTE_ZUORDNUNG, TRUNCATE}) {}
+    : erlaubteArten_(alsMenge({NONE, KONSTANTE_ZUORDNUNG, TRUNCATE})) {}
+
+const WertTransformation* WertTransformationString::getInstanz() {
+    static const WertTransformationString instanz;
+    return &instanz;
+}
 
 std::string WertTransformationString::konvertiere(const std::string& wert,
                                                   const KonvertierungsInformation& info, const IMetaFeld*,
@@ -113,8 +125,12 @@ std::string WertTransformationString::konvertiere(const std::string& wert,
     return info.getArt() == TRUNCATE ? kuerzeAufMaxLaenge(wert, *zielFeld) : wert;
 }
 
-WertTransformationDatum::WertTransformationDatum()
-    : WertTransformationMitInstanz({NONE, KONSTANTE_ZUORDNUNG}) {}
+WertTransformationDatum::WertTransformationDatum() : erlaubteArten_(alsMenge({NONE, KONSTANTE_ZUORDNUNG})) {}
+
+const WertTransformation* WertTransformationDatum::getInstanz() {
+    static const WertTransformationDatum instanz;
+    return &instanz;
+}
 
 std::string WertTransformationDatum::konvertiere(const std::string& wert, const KonvertierungsInformation&,
                                                  const IMetaFeld* quellFeld,
@@ -125,7 +141,12 @@ std::string WertTransformationDatum::konvertiere(const std::string& wert, const 
 }
 
 WertTransformationDatumBereich::WertTransformationDatumBereich()
-    : WertTransformationMitInstanz({NONE, KONSTANTE_ZUORDNUNG}) {}
+    : erlaubteArten_(alsMenge({NONE, KONSTANTE_ZUORDNUNG})) {}
+
+const WertTransformation* WertTransformationDatumBereich::getInstanz() {
+    static const WertTransformationDatumBereich instanz;
+    return &instanz;
+}
 
 std::string WertTransformationDatumBereich::konvertiere(const std::string& wert,
                                                         const KonvertierungsInformation&,
@@ -141,7 +162,12 @@ std::string WertTransformationDatumBereich::konvertiere(const std::string& wert,
            formatiereDatumUm(bis, quelle.bis, ziel.bis);
 }
 
-WertTransformationJa::WertTransformationJa() : WertTransformationMitInstanz({NONE, KONSTANTE_ZUORDNUNG}) {}
+WertTransformationJa::WertTransformationJa() : erlaubteArten_(alsMenge({NONE, KONSTANTE_ZUORDNUNG})) {}
+
+const WertTransformation* WertTransformationJa::getInstanz() {
+    static const WertTransformationJa instanz;
+    return &instanz;
+}
 
 std::string WertTransformationJa::konvertiere(const std::string& wert, const KonvertierungsInformation&,
                                               const IMetaFeld* quellFeld, const IMetaFeld* zielFeld) const {
@@ -151,7 +177,12 @@ std::string WertTransformationJa::konvertiere(const std::string& wert, const Kon
 }
 
 WertTransformationJaNein::WertTransformationJaNein()
-    : WertTransformationMitInstanz({NONE, KONSTANTE_ZUORDNUNG}) {}
+    : erlaubteArten_(alsMenge({NONE, KONSTANTE_ZUORDNUNG})) {}
+
+const WertTransformation* WertTransformationJaNein::getInstanz() {
+    static const WertTransformationJaNein instanz;
+    return &instanz;
+}
 
 std::string WertTransformationJaNein::konvertiere(const std::string& wert, const KonvertierungsInformation&,
                                                   const IMetaFeld* quellFeld,
@@ -165,7 +196,12 @@ std::string WertTransformationJaNein::konvertiere(const std::string& wert, const
 }
 
 WertTransformationEnumeration::WertTransformationEnumeration()
-    : WertTransformationMitInstanz({NONE, KONSTANTE_ZUORDNUNG, WERTE_ZUORDNUNG}) {}
+    : erlaubteArten_(alsMenge({NONE, KONSTANTE_ZUORDNUNG, WERTE_ZUORDNUNG})) {}
+
+const WertTransformation* WertTransformationEnumeration::getInstanz() {
+    static const WertTransformationEnumeration instanz;
+    return &instanz;
+}
 
 std::string WertTransformationEnumeration::konvertiere(const std::string& wert,
                                                        const KonvertierungsInformation& info,
@@ -180,7 +216,12 @@ std::string WertTransformationEnumeration::konvertiere(const std::string& wert,
 }
 
 WertTransformationVordefiniert::WertTransformationVordefiniert()
-    : WertTransformationMitInstanz({NONE, KONSTANTE_ZUORDNUNG}) {}
+    : erlaubteArten_(alsMenge({NONE, KONSTANTE_ZUORDNUNG})) {}
+
+const WertTransformation* WertTransformationVordefiniert::getInstanz() {
+    static const WertTransformationVordefiniert instanz;
+    return &instanz;
+}
 
 std::string WertTransformationVordefiniert::konvertiere(const std::string& wert,
                                                         const KonvertierungsInformation&, const IMetaFeld*,

@@ -102,9 +102,14 @@ std::string wechsleVorzeichen(const std::string& wert, char trenner, Stellen ste
 } // namespace
 
 WertTransformationZahl::WertTransformationZahl()
-    : WertTransformationMitInstanz({NONE, ABRUNDEN, ABRUNDEN_UND_VORZEICHEN_WECHSEL, AUFRUNDEN,
-                                    AUFRUNDEN_UND_VORZEICHEN_WECHSEL, RUNDEN, RUNDEN_UND_VORZEICHEN_WECHSEL,
-                                    VORZEICHEN_WECHSEL}) {}
+    : erlaubteArten_(alsMenge({NONE, ABRUNDEN, ABRUNDEN_UND_VORZEICHEN_WECHSEL, AUFRUNDEN,
+                               AUFRUNDEN_UND_VORZEICHEN_WECHSEL, RUNDEN, RUNDEN_UND_VORZEICHEN_WECHSEL,
+                               VORZEICHEN_WECHSEL})) {}
+
+const WertTransformation* WertTransformationZahl::getInstanz() {
+    static const WertTransformationZahl instanz;
+    return &instanz;
+}
 
 std::string WertTransformationZahl::konvertiere(const std::string& wert,
                                                 const KonvertierungsInformation& info,

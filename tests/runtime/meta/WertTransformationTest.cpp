@@ -182,6 +182,37 @@ TEST(WertTransformation, RefusesWhatItCannotConvert) {
         EXPECT_THROW(transformiere(cent, "123456789012345678901234", art, text(30)), std::runtime_error);
 }
 
+TEST(WertTransformation, AllowsTheKindsOfItsType) {
+    const struct {
+        const WertTransformation* transformation;
+        std::set<int> arten;
+    } faelle[] = {
+        {WertTransformationString::getInstanz(), {3, 9, 10}},
+        {WertTransformationZahl::getInstanz(), {0, 1, 2, 4, 5, 6, 7, 10}},
+        {WertTransformationDatum::getInstanz(), {9, 10}},
+        {WertTransformationDatumBereich::getInstanz(), {9, 10}},
+        {WertTransformationJa::getInstanz(), {9, 10}},
+        {WertTransformationJaNein::getInstanz(), {9, 10}},
+        {WertTransformationEnumeration::getInstanz(), {8, 9, 10}},
+        {WertTransformationVordefiniert::getInstanz(), {9, 10}},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(fall.transformation->getErlaubteKonvertierungsarten(), fall.arten)
+            << "row " << &fall - faelle;
+}
+
+TEST(WertTransformation, TreatsADateRangeAsADateWithASetOfItsOwn) {
+    const WertTransformation* bereich = WertTransformationDatumBereich::getInstanz();
+    EXPECT_NE(bereich, WertTransformationDatum::getInstanz());
+    const auto* alsDatum = dynamic_cast<const WertTransformationDatum*>(bereich);
+    ASSERT_NE(alsDatum, nullptr);
+    const std::set<int>& geerbt = alsDatum->WertTransformationDatum::getErlaubteKonvertierungsarten();
+    const std::set<int>& eigen = bereich->getErlaubteKonvertierungsarten();
+    EXPECT_NE(&eigen, &geerbt);
+    EXPECT_EQ(eigen, geerbt);
+    EXPECT_EQ(dynamic_cast<const WertTransformationDatum*>(WertTransformationJa::getInstanz()), nullptr);
+}
+
 class TransformationsAnfrage : public testing::Test {
 protected:
     const IMetaFeld* feld(const std::string& name) const {
