@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -116,7 +117,36 @@ BENCHMARK(checkAll)->Apply(zeilen);
 BENCHMARK(validate)->Apply(zeilen);
 BENCHMARK(faulty)->Apply(zeilen);
 
-/// Shows the medians, and closes with the ratios that the targets are set in.
+/// The ratios of the median time for each value that the targets are set in.
+class Verhaeltnisse {
+public:
+    void erfasse(const benchmark::BenchmarkReporter::Run& lauf) {
+        if (lauf.aggregate_name == "median")
+            zeitJeWert_[lauf.run_name.str()] = lauf.GetAdjustedRealTime() / lauf.counters.at("values");
+    }
+
+    /// Leaves out each ratio whose runs were not measured, as with a filter or a single repetition.
+    void drucke(std::FILE* ziel) const {
+        static constexpr struct {
+            const char *gemessen, *vergleich, *ziel;
+        } verhaeltnisse[] = {{"checkAll/99", "reference/99", "at most 2"},
+                             {"checkAll/1", "reference/1", "at most 5"},
+                             {"validate/99", "reference/99", "at most 4"},
+                             {"checkAll/99", "checkAll/10", "at most 1.2"},
+                             {"faulty/99", "faulty/10", "about 1"}};
+        if (!zeitJeWert_.empty())
+            std::fprintf(ziel, "\nRatios of the median time for each value:\n");
+        for (const auto& [gemessen, vergleich, text] : verhaeltnisse)
+            if (zeitJeWert_.contains(gemessen) && zeitJeWert_.contains(vergleich))
+                std::fprintf(ziel, "  %-11s to %-12s %5.2f  (%s)\n", gemessen, vergleich,
+                             zeitJeWert_.at(gemessen) / zeitJeWert_.at(vergleich), text);
+    }
+
+private:
+    std::map<std::string, double> zeitJeWert_;
+};
+
+/// The console table: shows the medians, and closes with the ratios.
 class Bericht : public benchmark::ConsoleReporter {
 public:
     Bericht() : ConsoleReporter(OO_Tabular) {}
@@ -126,31 +156,45 @@ public:
             gescheitert |= lauf.error_occurred;
             if (lauf.error_occurred || lauf.repetitions == 1 || lauf.aggregate_name == "median")
                 ConsoleReporter::ReportRuns({lauf});
-            if (lauf.aggregate_name == "median")
-                zeitJeWert_[lauf.run_name.str()] = lauf.GetAdjustedRealTime() / lauf.counters.at("values");
+            verhaeltnisse_.erfasse(lauf);
         }
     }
 
+    void Finalize() override { verhaeltnisse_.drucke(stdout); }
+
+    bool gescheitert = false;
+
+private:
+    Verhaeltnisse verhaeltnisse_;
+};
+
+/// Any other format: the library's own reporter writes every run unchanged to standard output, so that a tool
+/// can read it, and the ratios go to standard error.
+class Weitergabe : public benchmark::BenchmarkReporter {
+public:
+    explicit Weitergabe(std::unique_ptr<BenchmarkReporter> bericht) : bericht_(std::move(bericht)) {}
+
+    bool ReportContext(const Context& kontext) override { return bericht_->ReportContext(kontext); }
+
+    void ReportRuns(const std::vector<Run>& laeufe) override {
+        for (const Run& lauf : laeufe) {
+            gescheitert |= lauf.error_occurred;
+            verhaeltnisse_.erfasse(lauf);
+        }
+        bericht_->ReportRuns(laeufe);
+    }
+
     void Finalize() override {
-        static constexpr struct {
-            const char *gemessen, *vergleich, *ziel;
-        } verhaeltnisse[] = {{"checkAll/99", "reference/99", "at most 2"},
-                             {"checkAll/1", "reference/1", "at most 5"},
-                             {"validate/99", "reference/99", "at most 4"},
-                             {"checkAll/99", "checkAll/10", "at most 1.2"},
-                             {"faulty/99", "faulty/10", "about 1"}};
-        if (!zeitJeWert_.empty())
-            std::printf("\nRatios of the median time for each value:\n");
-        for (const auto& [gemessen, vergleich, ziel] : verhaeltnisse)
-            if (zeitJeWert_.contains(gemessen) && zeitJeWert_.contains(vergleich))
-                std::printf("  %-11s to %-12s %5.2f  (%s)\n", gemessen, vergleich,
-                            zeitJeWert_[gemessen] / zeitJeWert_[vergleich], ziel);
+        bericht_->Finalize();
+        std::fflush(stdout);
+        verhaeltnisse_.drucke(stderr);
     }
 
     bool gescheitert = false;
 
 private:
-    std::map<std::string, double> zeitJeWert_;
+    std::unique_ptr<BenchmarkReporter> bericht_;
+    Verhaeltnisse verhaeltnisse_;
 };
 
 } // namespace
@@ -159,8 +203,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    Bericht bericht;
-    benchmark::RunSpecifiedBenchmarks(&bericht);
+    // The reporter that the library itself would choose for --benchmark_format.
+    std::unique_ptr<benchmark::BenchmarkReporter> standard(benchmark::CreateDefaultDisplayReporter());
+    bool gescheitert = false;
+    if (dynamic_cast<benchmark::ConsoleReporter*>(standard.get())) {
+        Bericht bericht;
+        benchmark::RunSpecifiedBenchmarks(&bericht);
+        gescheitert = bericht.gescheitert;
+    } else {
+        Weitergabe weitergabe(std::move(standard));
+        benchmark::RunSpecifiedBenchmarks(&weitergabe);
+        gescheitert = weitergabe.gescheitert;
+    }
     benchmark::Shutdown();
-    return bericht.gescheitert ? 1 : 0;
+    return gescheitert ? 1 : 0;
 }
