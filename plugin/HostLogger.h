@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/wuxoutil/Logger.h"
+#include "runtime/base/Texte.h"
 
 #include <concepts>
 #include <string>
@@ -9,7 +10,7 @@
 namespace checkKafu2011 {
 
 /// The plug-in's way to a logger of the host's, which may be missing. It tests the level, and joins a text
-/// from its pieces (texts and integers) only when that is on.
+/// from its pieces (texts, integers and texts of the case) only when that is on.
 class HostLogger {
     using Logger = wuxo::logger::Logger;
     using Schreiben = void (Logger::*)(const std::string&);
@@ -28,6 +29,12 @@ public:
         Logger* logger_;
         const char* name_;
         Schreiben austritt_;
+    };
+
+    /// A piece that may hold text of the case: its control characters are written as references
+    /// (ohneSteuerzeichen), so that it can neither begin a new line of the log nor reach it raw.
+    struct AusDemFall {
+        std::string_view text;
     };
 
     explicit HostLogger(std::string_view name) : logger_(Logger::getInstance(name)) {}
@@ -64,6 +71,9 @@ public:
 private:
     static void haengeAn(std::string& text, std::string_view teil) { text += teil; }
     static void haengeAn(std::string& text, std::integral auto zahl) { text += std::to_string(zahl); }
+    static void haengeAn(std::string& text, AusDemFall teil) {
+        text += orvaskrules_18_0::ohneSteuerzeichen(teil.text);
+    }
 
     static std::string verbinde(const auto&... teile) {
         std::string text;

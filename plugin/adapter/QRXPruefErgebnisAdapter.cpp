@@ -123,7 +123,7 @@ void QRXPruefErgebnisAdapter::addFehler(const std::string& regelId, const std::s
 
     const std::string meldung = ersetzeFeldnamen(text);
     logger_.debug("Fuege folgenden Fehler hinzu: regelId = ", regelId, ", fehlerId = ", fehlerId,
-                  ", FeldSchluessel = ", feld.getName(), ", Fehlertext = ", meldung);
+                  ", FeldSchluessel = ", feld.getName(), ", Fehlertext = ", HostLogger::AusDemFall{meldung});
     ergebnis_.addFehler(wuxo::RegelId(regelId), wuxo::FehlerId(fehlerId), usbFuerHost(feld), feld.getName(),
                         feld.getNummer1(), feld.getNummer2(), meldung);
     zaehleFehler();
@@ -146,7 +146,8 @@ std::string QRXPruefErgebnisAdapter::ersetzeFeldnamen(const std::string& text) c
         logger_.debug("Kein XPath mapping service bekannt, Feldnamen werden nicht ersetzt.");
         return text;
     }
-    logger_.debug("Alter Text: ", text);
+    // A message may quote a value of the case.
+    logger_.debug("Alter Text: ", HostLogger::AusDemFall{text});
 
     std::vector<std::string> stuecke = orvaskrules_18_0::split(text, '$');
     const std::vector<Verweis> verweise = findeVerweise(stuecke);
@@ -169,7 +170,7 @@ std::string QRXPruefErgebnisAdapter::ersetzeFeldnamen(const std::string& text) c
 
     std::string neuerText = orvaskrules_18_0::join(stuecke, '$');
     if (!gescheitert) {
-        logger_.debug("Neuer Text: ", neuerText);
+        logger_.debug("Neuer Text: ", HostLogger::AusDemFall{neuerText});
         spur.ende();
     }
     return neuerText;

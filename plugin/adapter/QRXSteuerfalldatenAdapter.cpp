@@ -75,7 +75,7 @@ void QRXFeldWerteIteratorAdapter::addFehler(const wuxo::FeldSchluessel& feld) {
 
     const auto spur = logger_.methode("QRXFeldWerteIteratorAdapter::addFehler()");
     logger_.debug("Fuege folgenden Fehler hinzu: fehlerCode = ", FehlerNummer::FELD_NICHT_UNTERSTUETZT,
-                  ", FeldSchluessel = ", feld.getName(), ", Fehlertext = ", TEXT);
+                  ", FeldSchluessel = ", HostLogger::AusDemFall{feld.getName()}, ", Fehlertext = ", TEXT);
     ergebnis_->addFehler(wuxo::RegelId(orvaskrules_18_0::FormalFehlerCode::formalePruefung),
                          wuxo::FehlerId(FehlerNummer::FELD_NICHT_UNTERSTUETZT), feld.getUsb(), feld.getName(),
                          mindestensEins(feld.getLfdNr()), mindestensEins(feld.getZeilenindex()), TEXT);
@@ -102,7 +102,8 @@ void QRXSteuerfalldatenAdapter::getWert(const FeldSchluessel& schluessel, std::s
     wert = schluessel.hatUsb()
                ? fall_.getWert(gefunden, static_cast<int>(schluessel.getUsb()), name, lfdNr, zeile)
                : fall_.getWert(gefunden, name, lfdNr, zeile);
-    logger_.debug("Feldwert fuer Feldschluessel (", name, ", ", lfdNr, ", ", zeile, "): ", wert);
+    logger_.debug("Feldwert fuer Feldschluessel (", name, ", ", lfdNr, ", ", zeile,
+                  "): ", HostLogger::AusDemFall{wert});
     spur.ende();
 }
 

@@ -37,6 +37,20 @@ std::string_view umschrift(char zeichen) {
     return "_";
 }
 
+/// Appends the reference that stands for a control character; false, and nothing appended, for any other
+/// byte.
+bool haengeSteuerzeichenAn(std::string& ziel, char zeichen) {
+    const auto code = static_cast<unsigned char>(zeichen);
+    if (code >= 0x20 && code != 0x7F)
+        return false;
+    constexpr unsigned STEUERBILDER = 0x2400;
+    const bool inXmlErlaubt = zeichen == '\t' || zeichen == '\n' || zeichen == '\r' || code == 0x7F;
+    ziel += "&#";
+    ziel += std::to_string(inXmlErlaubt ? code : STEUERBILDER + code);
+    ziel += ';';
+    return true;
+}
+
 } // namespace
 
 bool nurZiffern(std::string_view text) {
@@ -159,6 +173,31 @@ int parseInt(std::string_view text) {
 
 std::string intToString(int zahl) {
     return std::to_string(zahl);
+}
+
+std::string ohneSteuerzeichen(std::string_view text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (const char zeichen : text)
+        if (!haengeSteuerzeichenAn(ergebnis, zeichen))
+            ergebnis += zeichen;
+    return ergebnis;
+}
+
+std::string alsXmlAttribut(std::string_view text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (const char zeichen : text) {
+        if (zeichen == '&')
+            ergebnis += "&amp;";
+        else if (zeichen == '<')
+            ergebnis += "&lt;";
+        else if (zeichen == '"')
+            ergebnis += "&quot;";
+        else if (!haengeSteuerzeichenAn(ergebnis, zeichen))
+            ergebnis += zeichen;
+    }
+    return ergebnis;
 }
 
 std::string ersetzeUmlaute(std::string_view text) {

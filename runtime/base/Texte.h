@@ -70,4 +70,15 @@ std::string intToString(int zahl);
 /// Spells out umlauts and sharp s; whatever else is no ASCII letter or digit becomes "_".
 std::string ersetzeUmlaute(std::string_view text);
 
+/// The text with each control character (0x00 to 0x1F, and 0x7F) written as a character reference, so that a
+/// text of the case can neither begin a new line of a log nor reach it raw. Tab, line feed, carriage return
+/// and 0x7F become &#9;, &#10;, &#13; and &#127;. XML 1.0 cannot hold the other control characters even as a
+/// reference, so each becomes the reference of its picture among Unicode's control pictures, U+2400 plus its
+/// code: &#9216; for NUL up to &#9247; for 0x1F. Every other byte stays as it is.
+std::string ohneSteuerzeichen(std::string_view text);
+
+/// As ohneSteuerzeichen, and &, < and " become &amp;, &lt; and &quot;: for any bytes, the result is the
+/// well-formed text of an XML 1.0 attribute between double quotes, on one line.
+std::string alsXmlAttribut(std::string_view text);
+
 } // namespace orvaskrules_18_0

@@ -205,8 +205,10 @@ void FormalePruefung::addFormalenFehler(const IIdentifier& feld, const std::stri
     if (!formaleFehlerMelden_)
         return;
     const std::string schluessel = kontext_.getDaten()->getFeldSchluesselText(feld);
+    // The message may quote the value.
     if (logger_.isInfoEnabled())
-        logger_.info("Feld <" + schluessel + "> hat formalen Fehler " + fehlerId + ": " + meldung);
+        logger_.info("Feld <" + schluessel + "> hat formalen Fehler " + fehlerId + ": " +
+                     ohneSteuerzeichen(meldung));
     melde(feld, fehlerId, meldung, schluessel);
 }
 

@@ -10,27 +10,9 @@
 namespace orvaskrules_18_0 {
 namespace {
 
-/// No value may end its attribute or begin a new line of the log.
-std::string maskiert(std::string_view text) {
-    std::string ergebnis;
-    for (const char zeichen : text) {
-        const auto code = static_cast<unsigned char>(zeichen);
-        if (zeichen == '&')
-            ergebnis += "&amp;";
-        else if (zeichen == '<')
-            ergebnis += "&lt;";
-        else if (zeichen == '"')
-            ergebnis += "&quot;";
-        else if (code < 0x20 || code == 0x7F)
-            ergebnis += "&#" + std::to_string(code) + ";";
-        else
-            ergebnis += zeichen;
-    }
-    return ergebnis;
-}
-
+/// No value may end its attribute, begin a new line of the log or make the fragment ill-formed XML.
 std::string attribut(std::string_view name, std::string_view wert) {
-    return " " + maskiert(name) + "=\"" + maskiert(wert) + "\"";
+    return " " + alsXmlAttribut(name) + "=\"" + alsXmlAttribut(wert) + "\"";
 }
 
 std::string feldElement(const IIdentifier& feld, const std::string& weitereAttribute = "") {

@@ -58,7 +58,7 @@ std::optional<FormatDefinition::Befund> FormatDefinition::pruefeTextLaenge(std::
 void FormatDefinition::protokolliereBeginn(const ValidationLogger& logger, const char* art,
                                            const std::string& wert) {
     if (logger.isDebugEnabled())
-        logger.debug(std::string("Validiere ") + art + " <" + wert + "> .");
+        logger.debug(std::string("Validiere ") + art + " <" + ohneSteuerzeichen(wert) + "> .");
 }
 
 void FormatDefinition::protokolliereScheitern(const ValidationLogger& logger, const char* art) {

@@ -17,6 +17,7 @@ using orvaskrules_18_0::FehlerTyp;
 using orvaskrules_18_0::IFeldWerteIterator;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::StrEq;
 using testing::ThrowsMessage;
 using wuxo::data::SteuerFallFeldWerteIterator;
@@ -212,6 +213,20 @@ TEST_F(ErgebnisAdapter, LogsHowFarTheRewritingCame) {
                             "ERROR" + logger +
                                 "Konnte Feldnamen 'Fremd' nicht durch einen XPath-Ausdruck ersetzen, "
                                 "da der Mapping-Service keinen Ausdruck zurueckgegeben hat."));
+}
+
+TEST_F(ErgebnisAdapter, LogsAMessageThatQuotesALineBreakOnOneLine) {
+    const HostProtokoll protokoll;
+    adapter.addFehler("R", "F", FeldSchluessel("a"), FeldSchluessel("a"), "'x\ny' $Name/1.2$", true);
+    EXPECT_EQ(ergebnis.getMeldungen().at(0).text, "'x\ny' $/A/B[1]$");
+    const std::string logger = " wuxo.wuxoqrx.QRXPruefErgebnisAdapter: ";
+    EXPECT_THAT(
+        protokoll.zeilen,
+        IsSupersetOf({"DEBUG" + logger + "Alter Text: 'x&#10;y' $Name/1.2$",
+                      "DEBUG" + logger + "Neuer Text: 'x&#10;y' $/A/B[1]$",
+                      "DEBUG" + logger +
+                          "Fuege folgenden Fehler hinzu: regelId = R, fehlerId = F, FeldSchluessel = a, "
+                          "Fehlertext = 'x&#10;y' $/A/B[1]$"}));
 }
 
 TEST_F(ErgebnisAdapter, ForwardsEveryFindingAndCountsTheErrorsAsValueErrors) {

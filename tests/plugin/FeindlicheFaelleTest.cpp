@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -156,6 +157,34 @@ TEST_F(FeindlicherFall, AValueOfTenMegabytes) {
         EXPECT_EQ(plugin.validate(fall, ergebnis), 1);
         EXPECT_THAT(kurz(ergebnis), Contains(AllOf(StartsWith("formalePruefung"), HasSubstr(feld))));
     }
+}
+
+TEST_F(FeindlicherFall, AValueThatWouldForgeALogLine) {
+    const std::string falsch = "X\nFATAL QRXlogger: forged line";
+    auto fall = alsHostFall(vollstaendigeErklaerung(1));
+    fall.setWert({"6000016", 1, 1}, falsch, false);
+    fall.setWert({"6000017", 1, 1},
+                 std::string("A\x01"
+                             "B\0C",
+                             5),
+                 false);
+    fall.setWert({"6000401", 1, 1}, "1" + falsch, false);
+    fall.setWert({"N\x02X", 1, 1}, "1", false);
+    const HostProtokoll protokoll;
+    EXPECT_EQ(plugin.validate(fall, ergebnis), 1);
+
+    const std::string wert = "DEBUG wuxo.wuxoqrx.QRXSteuerfalldatenAdapter: Feldwert fuer Feldschluessel ";
+    EXPECT_THAT(protokoll.zeilen,
+                AllOf(Contains(wert + "(6000016, 1, 1): X&#10;FATAL QRXlogger: forged line"),
+                      Contains(wert + "(6000017, 1, 1): A&#9217;B&#9216;C"),
+                      Contains("DEBUG QRXlogger: Validiere Zahl <1X&#10;FATAL QRXlogger: forged line> ."),
+                      Contains(HasSubstr("FeldSchluessel = N&#9218;X, Fehlertext = ")),
+                      Contains(HasSubstr(R"(wert="A&#9217;B&#9216;C")")),
+                      Each(Truly([](const std::string& zeile) {
+                          return std::ranges::none_of(zeile, [](char zeichen) {
+                              return static_cast<unsigned char>(zeichen) < 0x20 || zeichen == '\x7F';
+                          });
+                      }))));
 }
 
 TEST_F(FeindlicherFall, ALongRunOfUnknownFields) {

@@ -42,6 +42,16 @@ TEST(Texte, ReadsNumbersLenientlyOrStrictly) {
     }
 }
 
+TEST(Texte, MaskControlCharactersAsReferencesThatXmlCanHold) {
+    using namespace std::string_literals;
+    const auto alle = "\t\n\r\x7F"s + '\0' + "\x01\x1F";
+    EXPECT_EQ(ohneSteuerzeichen("a" + alle + "b"), "a&#9;&#10;&#13;&#127;&#9216;&#9217;&#9247;b");
+    EXPECT_EQ(alsXmlAttribut("a" + alle + "b"), ohneSteuerzeichen("a" + alle + "b"));
+    // Letters of Windows-1252 stay; only an attribute needs the three XML characters masked.
+    EXPECT_EQ(ohneSteuerzeichen("\x80\xE4\xFF &<\">'"), "\x80\xE4\xFF &<\">'");
+    EXPECT_EQ(alsXmlAttribut("\x80\xE4\xFF &<\">'"), "\x80\xE4\xFF &amp;&lt;&quot;>'");
+}
+
 TEST(Muster, MatchesTheWholeTextHoweverLong) {
     EXPECT_TRUE(passtZuMuster(std::string(10'000'000, '7'), Muster("\\d+")));
     EXPECT_FALSE(passtZuMuster("123456", Muster("[0-9]{5}")));

@@ -3,7 +3,11 @@
 #include "runtime/engine/ErgebnisFacade.h"
 #include "tests/testregelwerk/Testlauf.h"
 
+#include <expat.h>
 #include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
 
 namespace orvaskrules_18_0 {
 namespace {
@@ -81,6 +85,72 @@ TEST_F(Testfall, OfTheNewInterfaceUsesTheKeyTextsThatWereHandedOut) {
     EXPECT_THAT(protokoll.zeilen,
                 ElementsAre(AllOf(HasSubstr(R"(<Daten><Feld name="/[]/F[1]/G[]/text[2]" wert="a "/>)"),
                                   HasSubstr("Der Wert des Feldes '$/[]/F[1]/G[]/text[2]$' darf"))));
+}
+
+/// The attributes of the element "Feld", as an XML parser reads them in UTF-8; throws for what is not
+/// well-formed. Each byte is one character, as in Latin-1.
+std::map<std::string, std::string> liesFeld(const std::string& xml) {
+    using Leser = std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)>;
+    const Leser leser(XML_ParserCreate("ISO-8859-1"), XML_ParserFree);
+    std::map<std::string, std::string> feld;
+    XML_SetUserData(leser.get(), &feld);
+    XML_SetStartElementHandler(leser.get(), [](void* ziel, const XML_Char* name, const XML_Char** attribute) {
+        if (std::string_view(name) == "Feld")
+            for (; *attribute; attribute += 2)
+                (*static_cast<std::map<std::string, std::string>*>(ziel))[attribute[0]] = attribute[1];
+    });
+    if (XML_Parse(leser.get(), xml.data(), static_cast<int>(xml.size()), XML_TRUE) != XML_STATUS_OK)
+        throw std::runtime_error(XML_ErrorString(XML_GetErrorCode(leser.get())));
+    return feld;
+}
+
+/// What a reader gets back for the bytes: each the same character, but a control character that XML cannot
+/// hold its control picture, U+2400 plus its code.
+std::string gelesen(const std::string& bytes) {
+    std::string utf8;
+    for (const char zeichen : bytes) {
+        const auto code = static_cast<unsigned char>(zeichen);
+        const bool inXml = code >= 0x20 || code == '\t' || code == '\n' || code == '\r';
+        const unsigned zeichenCode = inXml ? code : 0x2400u + code;
+        if (zeichenCode < 0x80) {
+            utf8 += static_cast<char>(zeichenCode);
+        } else if (zeichenCode < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (zeichenCode >> 6));
+            utf8 += static_cast<char>(0x80 | (zeichenCode & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (zeichenCode >> 12));
+            utf8 += static_cast<char>(0x80 | ((zeichenCode >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (zeichenCode & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+TEST_F(Testfall, IsWellFormedXmlOnOneLineWhateverBytesANameOrAValueHolds) {
+    std::string alle;
+    for (int code = 0; code < 256; ++code)
+        alle += static_cast<char>(code);
+    // A slash would part the name into levels.
+    std::string name = alle;
+    std::erase(name, '/');
+
+    DatenImpl werte;
+    werte.addWert(IdentifierImpl("/F/G/" + name, 1, 2, -2), alle);
+    DatenWrapper daten(&werte);
+    ErgebnisFacade befunde;
+    ErgebnisWrapper ergebnis(&befunde);
+    const std::set<const IIdentifier*> keine;
+    const TestfallProtokoll testfall(&daten, &keine, &lauf.bedingungen, &ergebnis, &lauf.modus, &protokoll,
+                                     lauf.meta.sicht(), true);
+
+    std::string xml = testfall.schreibeTestfall();
+    ASSERT_TRUE(xml.ends_with("</Testfall>'"));
+    xml.pop_back();
+    EXPECT_EQ(xml.find_first_of("\n\r"), std::string::npos);
+    std::map<std::string, std::string> feld;
+    ASSERT_NO_THROW(feld = liesFeld(xml));
+    EXPECT_EQ(feld["wert"], gelesen(alle));
+    EXPECT_EQ(feld["name"], gelesen("/[]/F[1]/G[]/" + name + "[2]"));
 }
 
 } // namespace
