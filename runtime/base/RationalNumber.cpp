@@ -187,12 +187,13 @@ RationalNumber& RationalNumber::runde(int kommastellen, Rundung art) {
         return *this;
     kuerzen(false);
 
-    constexpr int STELLEN_IN_64_BIT = 18;
-    std::int64_t skaliert;
-    if (kommastellen > STELLEN_IN_64_BIT ||
-        __builtin_mul_overflow(zaehler_, zehnHoch(kommastellen), &skaliert))
+    // 10^18 is the largest power of ten in 64 bits.
+    if (kommastellen > 18)
         return rundeBreit(kommastellen, art);
     const std::int64_t nenner = zehnHoch(kommastellen);
+    std::int64_t skaliert;
+    if (__builtin_mul_overflow(zaehler_, nenner, &skaliert))
+        return rundeBreit(kommastellen, art);
     const std::int64_t rest = skaliert % nenner_;
     const bool vonNullWeg = art == Rundung::AUFRUNDEN  ? rest > 0
                             : art == Rundung::ABRUNDEN ? rest < 0
